@@ -1,0 +1,22 @@
+// Letting pending events run from inside long handlers, without letting the player re-enter them.
+#pragma once
+
+namespace platform {
+
+// Runs pending paint and timer events. Mouse and key input waits in the queue and is handled
+// after the running handler returns, so a deal or a sound cue is never re-entered by a click.
+void DoEvents();
+
+// While a cue plays the game holds still: timers keep their ticks until the cue has ended.
+class CueGuard {
+public:
+    CueGuard();
+    ~CueGuard();
+    CueGuard(const CueGuard&) = delete;
+    CueGuard& operator=(const CueGuard&) = delete;
+};
+
+// True while a CueGuard is alive.
+bool cuePlaying();
+
+}  // namespace platform

@@ -1,0 +1,8 @@
+// Anchors the embedded art and fonts so that linking the library keeps them.
+#include <QtCore/qglobal.h>
+
+void tessaroInitResources()
+{
+    Q_INIT_RESOURCE(art);
+    Q_INIT_RESOURCE(fonts);
+}
