@@ -1,0 +1,51 @@
+// The game's help file, read once per request and cut into the topics the viewer shows.
+#pragma once
+
+#include <QHash>
+#include <QList>
+#include <QString>
+
+namespace platform {
+
+// A topic starts at an anchor named "contents" or "context-<number>" and runs to the next one.
+// The viewer shows one topic at a time, the way a help window shows one page. Anchors with
+// other names are places inside a topic that links can jump to.
+class HelpDocument {
+  public:
+    enum class State { Loaded, Missing, Unreadable };
+
+    static const QString kContents;
+    static QString contextTopic(qint32 context);
+
+    HelpDocument() = default;
+    // Reads `path` (either separator). A missing or unreadable file leaves an empty document
+    // whose state says why.
+    explicit HelpDocument(const QString& path);
+
+    State state() const { return state_; }
+    QString path() const { return path_; }
+    // The topic that shows `anchor` (a topic name or an anchor inside one), or empty.
+    QString topicOf(const QString& anchor) const;
+    // A page for `topic`: the file's own head (title, style) around the topic's part of the body.
+    QString topicHtml(const QString& topic) const;
+
+  private:
+    struct Range {
+        qsizetype begin = 0;
+        qsizetype end = 0;
+    };
+    void parse(QString text);
+    QString resolved(const QString& topic) const;
+
+    QString path_;
+    State state_ = State::Missing;
+    QString text_;
+    QString head_;
+    Range leading_;  // body text before the first topic, shown above the contents
+    QHash<QString, Range> topics_;
+    QList<QString> order_;  // topic names in file order
+    QHash<QString, qsizetype> anchors_;
+    QString contentsAlias_;  // set when the contents is simply the first topic
+};
+
+}  // namespace platform

@@ -1,0 +1,190 @@
+#include "helpwindow.h"
+
+#include <QFileInfo>
+#include <QHBoxLayout>
+#include <QKeySequence>
+#include <QLabel>
+#include <QPushButton>
+#include <QTextBrowser>
+#include <QVBoxLayout>
+
+#include "browser.h"
+#include "windows/maker.h"
+
+namespace platform {
+namespace {
+
+QString page(const QString& heading, const QStringList& lines) {
+    QString html =
+        QStringLiteral(
+            "<html><body style=\"font-size: 11pt;\"><h2 style=\"color: #1d4e89;\">%1</h2>")
+            .arg(heading.toHtmlEscaped());
+    for (const QString& line : lines) {
+        html += QStringLiteral("<p>%1</p>").arg(line);
+    }
+    return html + QStringLiteral("</body></html>");
+}
+
+QString quoted(const QString& text) {
+    return QStringLiteral("\u201C%1\u201D").arg(text.toHtmlEscaped());
+}
+
+}  // namespace
+
+HelpWindow::HelpWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
+    setWindowTitle(QStringLiteral("%1 Help").arg(QString::fromUtf8(maker::AppTitle)));
+    // Help is part of the game: an open help window must not keep the game running after its
+    // main window has closed.
+    setAttribute(Qt::WA_QuitOnClose, false);
+
+    contents_ = new QPushButton(tr("&Contents"), this);
+    back_ = new QPushButton(tr("&Back"), this);
+    back_->setShortcut(QKeySequence::Back);
+    contents_->setObjectName(QStringLiteral("contents"));
+    back_->setObjectName(QStringLiteral("back"));
+    browser_ = new QTextBrowser(this);
+    // Every link comes to followLink, so nothing but our own rules decides where one goes.
+    browser_->setOpenLinks(false);
+    browser_->setOpenExternalLinks(false);
+    status_ = new QLabel(this);
+    status_->setTextFormat(Qt::PlainText);
+
+    auto* buttons = new QHBoxLayout;
+    buttons->addWidget(contents_);
+    buttons->addWidget(back_);
+    buttons->addStretch();
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(buttons);
+    layout->addWidget(browser_, 1);
+    layout->addWidget(status_);
+
+    connect(contents_, &QPushButton::clicked, this, &HelpWindow::goContents);
+    connect(back_, &QPushButton::clicked, this, &HelpWindow::goBack);
+    connect(browser_, &QTextBrowser::anchorClicked, this, &HelpWindow::followLink);
+    connect(browser_, &QTextBrowser::highlighted, this, [this](const QUrl& url) {
+        // A parent can see where a web link leads before clicking it.
+        setStatus(isWebAddress(url) ? url.toDisplayString() : QString());
+    });
+
+    contents_->setEnabled(false);
+    back_->setEnabled(false);
+    resize(560, 520);
+}
+
+void HelpWindow::request(const QString& helpFile, const QString& anchor) {
+    doc_ = HelpDocument(helpFile);
+    go(placeFor(anchor));
+}
+
+void HelpWindow::followLink(const QUrl& url) {
+    if (isWebAddress(url)) {
+        setStatus(QString());
+        if (openInBrowser(url, this)) {
+            setStatus(tr("Opened %1 in your web browser.").arg(url.toDisplayString()));
+        }
+        return;
+    }
+    // Only links that stay in the help file navigate: "#topic" or "Tessaro.html#topic".
+    const bool relative = url.scheme().isEmpty() && url.host().isEmpty();
+    const QString path = url.path();
+    const bool sameFile = path.isEmpty() || (!path.contains(QLatin1Char('/')) &&
+                                             path == QFileInfo(doc_.path()).fileName());
+    if (relative && sameFile && doc_.state() == HelpDocument::State::Loaded) {
+        setStatus(QString());
+        go(placeFor(url.hasFragment() ? url.fragment() : HelpDocument::kContents));
+        return;
+    }
+    setStatus(tr("That link can't be opened from Help."));
+}
+
+void HelpWindow::goBack() {
+    if (history_.isEmpty()) {
+        return;
+    }
+    render(history_.takeLast());
+}
+
+void HelpWindow::goContents() {
+    go(placeFor(HelpDocument::kContents));
+}
+
+QString HelpWindow::displayedText() const {
+    return browser_->toPlainText();
+}
+
+QString HelpWindow::statusText() const {
+    return status_->text();
+}
+
+HelpWindow::Place HelpWindow::messagePlace(const QString& html) const {
+    Place place;
+    place.message = html;
+    return place;
+}
+
+HelpWindow::Place HelpWindow::placeFor(const QString& anchor) const {
+    const QString file = doc_.path();
+    const QString name = file.isEmpty() ? QString() : quoted(file);
+    const QString goOn = tr("You can keep playing; only the help is missing.");
+    switch (doc_.state()) {
+        case HelpDocument::State::Missing:
+            return messagePlace(
+                page(tr("Help is not available"),
+                     {name.isEmpty() ? tr("The help file could not be found.")
+                                     : tr("The help file %1 could not be found.").arg(name),
+                      goOn}));
+        case HelpDocument::State::Unreadable:
+            return messagePlace(
+                page(tr("Help is not available"),
+                     {tr("The help file %1 could not be opened.").arg(name), goOn}));
+        case HelpDocument::State::Loaded:
+            break;
+    }
+
+    const QString topic = doc_.topicOf(anchor);
+    if (!topic.isEmpty()) {
+        return Place{topic, anchor, QString()};
+    }
+    QString what;
+    if (anchor.startsWith(QLatin1String("context-"))) {
+        what = tr("Help topic %1 is not in the help file.").arg(anchor.mid(8).toHtmlEscaped());
+    } else if (anchor == HelpDocument::kContents) {
+        what = tr("The help file has no contents page.");
+    } else {
+        what = tr("The part %1 is not in the help file.").arg(quoted(anchor));
+    }
+    QStringList lines{what};
+    if (!doc_.topicOf(HelpDocument::kContents).isEmpty()) {
+        lines << tr("<a href=\"#contents\">Show the contents</a> to see what help there is.");
+    }
+    return messagePlace(page(tr("Topic not found"), lines));
+}
+
+void HelpWindow::go(const Place& place) {
+    if (showing_) {
+        history_.append(current_);
+    }
+    render(place);
+}
+
+void HelpWindow::render(const Place& place) {
+    current_ = place;
+    showing_ = true;
+    if (!place.message.isEmpty() || place.topic.isEmpty()) {
+        browser_->setHtml(place.message);
+    } else {
+        browser_->setSearchPaths({QFileInfo(doc_.path()).absolutePath()});
+        browser_->setHtml(doc_.topicHtml(place.topic));
+        if (place.anchor != place.topic) {
+            browser_->scrollToAnchor(place.anchor);
+        }
+    }
+    contents_->setEnabled(!doc_.topicOf(HelpDocument::kContents).isEmpty());
+    back_->setEnabled(!history_.isEmpty());
+}
+
+void HelpWindow::setStatus(const QString& text) {
+    status_->setText(text);
+}
+
+}  // namespace platform

@@ -1,0 +1,62 @@
+// The help viewer's window: one topic of the help file at a time, with Contents and Back.
+#pragma once
+
+#include <QList>
+#include <QString>
+#include <QUrl>
+#include <QWidget>
+
+#include "helpdocument.h"
+
+class QLabel;
+class QPushButton;
+class QTextBrowser;
+
+namespace platform {
+
+class HelpWindow : public QWidget {
+    Q_OBJECT
+  public:
+    explicit HelpWindow(QWidget* parent = nullptr);
+
+    // Reads `helpFile` afresh (it may have been fixed or replaced since the last request) and
+    // shows the topic holding `anchor`. Problems are shown as a page in the window itself.
+    void request(const QString& helpFile, const QString& anchor);
+
+    // Acts on a link the way a click on it does: our own anchors navigate, web addresses open
+    // in the user's browser, anything else is refused with a note in the status line.
+    void followLink(const QUrl& url);
+    void goBack();
+    void goContents();
+
+    // What is on screen, for the title bar and for tests. The topic is empty while the window
+    // shows a message (missing file or topic) instead of a page of the help file.
+    QString currentTopic() const { return current_.topic; }
+    QString currentAnchor() const { return current_.anchor; }
+    QString displayedText() const;
+    QString statusText() const;
+    bool canGoBack() const { return !history_.isEmpty(); }
+
+  private:
+    struct Place {
+        QString topic;
+        QString anchor;
+        QString message;  // HTML shown instead of a topic
+    };
+    Place placeFor(const QString& anchor) const;
+    Place messagePlace(const QString& html) const;
+    void go(const Place& place);
+    void render(const Place& place);
+    void setStatus(const QString& text);
+
+    QTextBrowser* browser_;
+    QPushButton* contents_;
+    QPushButton* back_;
+    QLabel* status_;
+    HelpDocument doc_;
+    Place current_;
+    bool showing_ = false;
+    QList<Place> history_;
+};
+
+}  // namespace platform
