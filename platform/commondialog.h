@@ -3,11 +3,13 @@
 
 #include <QString>
 #include <QWidget>
+#include <functional>
+#include <optional>
 
 namespace platform {
 
 class CommonDialog {
-public:
+  public:
     // Open-file dialog. Filter is "Description|patterns|Description|patterns…".
     QString Filter;
     QString InitDir;
@@ -25,5 +27,18 @@ public:
 
 inline constexpr qint16 HELP_CONTEXT = 1;
 inline constexpr qint16 HELP_CONTENTS = 3;
+
+}  // namespace platform
+
+namespace platform {
+
+// Turns "Description|*.jpg;*.gif|…" into Qt name filters that match any letter case, as
+// PHOTO.JPG from a camera must show under "JPEG Images".
+QStringList nameFiltersFor(const QString& filter);
+
+// Tests answer the open dialog instead of a person: return a path, or an empty optional for
+// Cancel.
+using OpenFileHook = std::function<std::optional<QString>(const CommonDialog&)>;
+void setOpenFileHook(OpenFileHook hook);
 
 }  // namespace platform

@@ -8,14 +8,19 @@ namespace {
 int cueDepth = 0;
 }
 
-void DoEvents()
-{
+void DoEvents() {
     QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
 }
 
-CueGuard::CueGuard() { ++cueDepth; }
-CueGuard::~CueGuard() { --cueDepth; }
+CueGuard::CueGuard() {
+    ++cueDepth;
+}
+CueGuard::~CueGuard() {
+    --cueDepth;
+}
 
-bool cuePlaying() { return cueDepth > 0; }
+bool cuePlaying() {
+    return cueDepth > 0;
+}
 
 }  // namespace platform

@@ -9,7 +9,7 @@ void DoEvents();
 
 // While a cue plays the game holds still: timers keep their ticks until the cue has ended.
 class CueGuard {
-public:
+  public:
     CueGuard();
     ~CueGuard();
     CueGuard(const CueGuard&) = delete;

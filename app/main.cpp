@@ -1,0 +1,26 @@
+// Tessaro 4.0: the program starts with the Start card and ends when no window is left.
+#include <QApplication>
+
+#include "platform/fonts.h"
+#include "platform/form.h"
+#include "windows/start.h"
+
+void tessaroInitResources();
+
+int main(int argc, char** argv) {
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("Tessaro"));
+    QApplication::setDesktopFileName(QStringLiteral("tessaro"));
+    // The forms decide when the program ends, not the last visible window.
+    QApplication::setQuitOnLastWindowClosed(false);
+    tessaroInitResources();
+    platform::installFonts();
+
+    platform::form<Start>().Load();
+    int rc = 0;
+    if (platform::loadedFormCount() > 0) {
+        rc = QApplication::exec();
+    }
+    platform::unloadAllForms();
+    return rc;
+}

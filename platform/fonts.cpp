@@ -1,0 +1,46 @@
+#include "fonts.h"
+
+#include <QDir>
+#include <QFontDatabase>
+#include <cmath>
+
+namespace platform {
+
+void installFonts() {
+    static bool done = false;
+    if (done) {
+        return;
+    }
+    done = true;
+    const QDir dir(QStringLiteral(":/fonts"));
+    for (const QString& name : dir.entryList(QDir::Files)) {
+        QFontDatabase::addApplicationFont(dir.filePath(name));
+    }
+}
+
+QString standInFamily(const QString& windowsFace) {
+    const QString face = windowsFace.toLower();
+    if (face == "impact") {
+        return QStringLiteral("DejaVu Sans Condensed");
+    }
+    if (face == "comic sans ms") {
+        return QStringLiteral("Comic Neue");
+    }
+    if (face == "verdana") {
+        return QStringLiteral("DejaVu Sans");
+    }
+    // Arial, MS Sans Serif and anything else.
+    return QStringLiteral("Liberation Sans");
+}
+
+QFont font(const QString& windowsFace, double points, bool bold) {
+    QFont f(standInFamily(windowsFace));
+    // Pixel sizes keep the layout exact whatever DPI the display reports.
+    f.setPixelSize(int(std::lround(points * 96.0 / 72.0)));
+    // Impact is a heavy face by nature; its stand-in is the condensed bold.
+    f.setBold(bold || windowsFace.compare("Impact", Qt::CaseInsensitive) == 0);
+    f.setStyleStrategy(QFont::PreferAntialias);
+    return f;
+}
+
+}  // namespace platform

@@ -1,0 +1,248 @@
+#include "form.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QEventLoop>
+#include <QTimer>
+#include <map>
+
+#include "events.h"
+
+namespace platform {
+namespace {
+
+struct Registry {
+    std::map<std::type_index, std::unique_ptr<Form>> forms;
+    std::vector<Form*> order;  // creation order, for a tidy unload at the end
+    QPointer<Form> lastActive;
+    std::function<void()> onLastUnloaded = [] { QCoreApplication::exit(0); };
+};
+
+Registry& registry() {
+    static Registry r;
+    return r;
+}
+
+}  // namespace
+
+Form* findForm(std::type_index type) {
+    auto& forms = registry().forms;
+    auto it = forms.find(type);
+    return it == forms.end() ? nullptr : it->second.get();
+}
+
+void registerForm(std::type_index type, std::unique_ptr<Form> form) {
+    registry().order.push_back(form.get());
+    registry().forms[type] = std::move(form);
+}
+
+int loadedFormCount() {
+    int n = 0;
+    for (const auto& [type, f] : registry().forms) {
+        n += f->isLoaded() ? 1 : 0;
+    }
+    return n;
+}
+
+void unloadAllForms() {
+    auto& r = registry();
+    const auto handler = r.onLastUnloaded;
+    r.onLastUnloaded = [] {};
+    for (auto it = r.order.rbegin(); it != r.order.rend(); ++it) {
+        Form* f = *it;
+        if (f->window_) {
+            f->window_->hide();
+            delete f->window_.data();
+            f->windowDestroyed();
+        }
+    }
+    r.forms.clear();
+    r.order.clear();
+    r.onLastUnloaded = handler;
+}
+
+void setLastFormUnloadedHandler(std::function<void()> handler) {
+    registry().onLastUnloaded = std::move(handler);
+}
+
+FormWindow::FormWindow(Form* form, Qt::WindowFlags flags) : QWidget(nullptr, flags), form_(form) {
+    setAttribute(Qt::WA_DeleteOnClose, false);
+}
+
+bool FormWindow::event(QEvent* e) {
+    if (e->type() == QEvent::WindowActivate) {
+        form_->activated();
+    }
+    return QWidget::event(e);
+}
+
+void FormWindow::closeEvent(QCloseEvent* e) {
+    // The window is destroyed by Unload, not by Qt, so the form decides.
+    e->ignore();
+    form_->closeRequested();
+}
+
+Form::~Form() {
+    if (window_) {
+        delete window_.data();
+    }
+}
+
+bool Form::busy() const {
+    return cuePlaying();
+}
+
+void Form::Load() {
+    if (window_) {
+        return;
+    }
+    window_ = createWindow();
+    if (hasCaption_) {
+        window_->setWindowTitle(caption_);
+    }
+    applyPointer();
+    Form_Load();
+}
+
+QWidget* Form::window() {
+    Load();
+    return window_;
+}
+
+void Form::Show(int modal) {
+    Load();
+    if (!window_) {
+        return;  // Form_Load unloaded it again
+    }
+    if (modal == 0) {
+        window_->show();
+        window_->raise();
+        window_->activateWindow();
+        activated();
+        return;
+    }
+    QPointer<Form> previous = registry().lastActive;
+    QPointer<FormWindow> w = window_;
+    w->setWindowModality(Qt::ApplicationModal);
+    w->show();
+    w->raise();
+    w->activateWindow();
+    activated();
+    QEventLoop loop;
+    connect(this, &Form::unloaded, &loop, &QEventLoop::quit);
+    connect(qApp, &QApplication::lastWindowClosed, &loop, &QEventLoop::quit);
+    QTimer poll;  // a hidden modal window also ends the wait
+    connect(&poll, &QTimer::timeout, &loop, [&] {
+        if (!w || !w->isVisible()) {
+            loop.quit();
+        }
+    });
+    poll.start(50);
+    if (w && w->isVisible()) {
+        loop.exec();
+    }
+    if (w) {
+        w->setWindowModality(Qt::NonModal);
+    }
+    // The window underneath becomes the active one again.
+    if (previous && previous->window_ && previous->window_->isVisible()) {
+        previous->window_->activateWindow();
+        previous->activated();
+    }
+}
+
+void Form::Hide() {
+    if (window_) {
+        window_->hide();
+    }
+}
+
+void Form::Unload() {
+    if (!window_) {
+        return;
+    }
+    int cancel = 0;
+    Form_Unload(cancel);
+    if (cancel != 0 || !window_) {
+        return;
+    }
+    FormWindow* w = window_;
+    window_ = nullptr;
+    w->hide();
+    w->deleteLater();
+    windowDestroyed();
+    if (registry().lastActive == this) {
+        registry().lastActive = nullptr;
+    }
+    emit unloaded();
+    // Checked once the running handler is over: START unloads its own window before it
+    // loads the next one, and the program must not end in between.
+    QTimer::singleShot(0, qApp, [] {
+        if (loadedFormCount() == 0) {
+            registry().onLastUnloaded();
+        }
+    });
+}
+
+void Form::closeRequested() {
+    if (busy()) {
+        // Mid-deal or mid-cue: close once it is over rather than pull the window away.
+        QTimer::singleShot(50, this, [this] {
+            if (window_) {
+                closeRequested();
+            }
+        });
+        return;
+    }
+    Unload();
+}
+
+void Form::activated() {
+    auto& r = registry();
+    if (r.lastActive == this) {
+        return;  // coming back from another program is no activation of ours
+    }
+    r.lastActive = this;
+    Form_Activate();
+}
+
+bool Form::isActiveForm() const {
+    return registry().lastActive == this;
+}
+
+QString Form::Caption() const {
+    return window_ ? window_->windowTitle() : caption_;
+}
+
+void Form::setCaption(const QString& text) {
+    caption_ = text;
+    hasCaption_ = true;
+    if (window_) {
+        window_->setWindowTitle(text);
+    }
+}
+
+void Form::setMousePointer(int kind) {
+    mousePointer_ = kind;
+    applyPointer();
+}
+
+void Form::setMouseIcon(const Picture& icon) {
+    mouseIcon_ = icon;
+    applyPointer();
+}
+
+void Form::applyPointer() {
+    if (!window_) {
+        return;
+    }
+    if (mousePointer_ == 99 && !mouseIcon_.isEmpty()) {
+        const QImage img = mouseIcon_.image();
+        // The tile hangs centred under the pointer, so the child sees what they carry.
+        window_->setCursor(QCursor(QPixmap::fromImage(img), img.width() / 2, img.height() / 2));
+    } else {
+        window_->unsetCursor();
+    }
+}
+
+}  // namespace platform

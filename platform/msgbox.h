@@ -1,0 +1,16 @@
+// Modal messages with an OK button, captioned with the application title by default.
+#pragma once
+
+#include <QString>
+#include <QWidget>
+#include <functional>
+
+namespace platform {
+
+void MsgBox(const QString& text, const QString& title = QString(), QWidget* parent = nullptr);
+
+// Tests see the messages instead of a box that would wait for a click.
+using MsgBoxHook = std::function<void(const QString& text, const QString& title)>;
+void setMsgBoxHook(MsgBoxHook hook);
+
+}  // namespace platform

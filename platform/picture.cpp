@@ -1,0 +1,96 @@
+#include "picture.h"
+
+#include <QImageReader>
+#include <atomic>
+
+namespace platform {
+
+struct Picture::Data {
+    quint64 handle = 0;
+    quint64 iconOf = 0;  // handle of the image an icon was made from
+    QImage image;        // empty for a picture kept as a file
+    QString path;
+};
+
+namespace {
+quint64 newHandle() {
+    static std::atomic<quint64> next{1};
+    return next++;
+}
+}  // namespace
+
+Picture Picture::fromImage(const QImage& image) {
+    if (image.isNull()) {
+        return {};
+    }
+    auto d = std::make_shared<Data>();
+    d->handle = newHandle();
+    d->image = image;
+    return Picture(std::move(d));
+}
+
+Picture Picture::fromFile(const QString& path) {
+    auto d = std::make_shared<Data>();
+    d->handle = newHandle();
+    d->path = path;
+    return Picture(std::move(d));
+}
+
+Picture Picture::iconOf(const Picture& source, const QImage& image, QRgb mask, bool useMask) {
+    QImage icon = image.convertToFormat(QImage::Format_ARGB32);
+    if (useMask) {
+        const QRgb key = mask | 0xFF000000u;
+        for (int y = 0; y < icon.height(); ++y) {
+            auto* row = reinterpret_cast<QRgb*>(icon.scanLine(y));
+            for (int x = 0; x < icon.width(); ++x) {
+                if (row[x] == key) {
+                    row[x] = 0;
+                }
+            }
+        }
+    }
+    auto d = std::make_shared<Data>();
+    d->handle = newHandle();
+    d->iconOf = source.Handle();
+    d->image = icon;
+    return Picture(std::move(d));
+}
+
+quint64 Picture::Handle() const {
+    return d_ ? d_->handle : 0;
+}
+
+bool Picture::isIcon() const {
+    return d_ && d_->iconOf != 0;
+}
+
+QImage Picture::image() const {
+    if (!d_) {
+        return {};
+    }
+    if (!d_->image.isNull() || d_->path.isEmpty()) {
+        return d_->image;
+    }
+    return QImage(d_->path);
+}
+
+QSize Picture::pixelSize() const {
+    if (!d_) {
+        return {};
+    }
+    if (!d_->image.isNull()) {
+        return d_->image.size();
+    }
+    return QImageReader(d_->path).size();
+}
+
+bool operator==(const Picture& a, const Picture& b) {
+    const quint64 ha = a.Handle(), hb = b.Handle();
+    if (ha == hb) {
+        return true;
+    }
+    const quint64 ia = a.d_ ? a.d_->iconOf : 0, ib = b.d_ ? b.d_->iconOf : 0;
+    return (ia != 0 && ia == hb) || (ib != 0 && ib == ha) || (ia != 0 && ia == ib);
+}
+
+}  // namespace platform

@@ -1,0 +1,143 @@
+#include "picturebox.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+
+namespace platform {
+
+PictureBox::PictureBox(QWidget* parent) : QWidget(parent) {
+    setAttribute(Qt::WA_OpaquePaintEvent);
+}
+
+void PictureBox::setBackColor(const QColor& c) {
+    back_ = c;
+    update();
+}
+
+void PictureBox::setPicture(const Picture& p) {
+    picture_ = p;
+    pictureImage_ = QImage();
+    decoded_ = false;
+    update();
+}
+
+const QImage& PictureBox::pictureImage() const {
+    if (!decoded_) {
+        pictureImage_ = picture_.image();
+        decoded_ = true;
+    }
+    return pictureImage_;
+}
+
+void PictureBox::resizeEvent(QResizeEvent*) {
+    if (surface_.size() != size()) {
+        QImage grown(size(), QImage::Format_ARGB32_Premultiplied);
+        grown.fill(Qt::transparent);
+        QPainter p(&grown);
+        p.drawImage(0, 0, surface_);
+        surface_ = grown;
+    }
+}
+
+void PictureBox::PaintPicture(const Picture& pic, int x1, int y1, int w1, int h1, int x2, int y2,
+                              int w2, int h2) {
+    if (surface_.size() != size()) {
+        resizeEvent(nullptr);
+    }
+    QPainter p(&surface_);
+    p.setCompositionMode(QPainter::CompositionMode_Source);  // a plain copy
+    p.drawImage(QRect(x1, y1, w1, h1), pic.image(), QRect(x2, y2, w2, h2));
+    update(QRect(x1, y1, w1, h1));
+}
+
+QImage PictureBox::composite() const {
+    QImage out(size(), QImage::Format_RGB32);
+    out.fill(back_);
+    QPainter p(&out);
+    p.drawImage(0, 0, pictureImage());
+    p.drawImage(0, 0, surface_);
+    return out;
+}
+
+Picture PictureBox::Image() const {
+    return Picture::fromImage(composite());
+}
+
+void PictureBox::Cls() {
+    surface_.fill(Qt::transparent);
+    update();
+}
+
+void PictureBox::paintEvent(QPaintEvent* e) {
+    QPainter p(this);
+    p.setClipRegion(e->region());
+    p.fillRect(rect(), back_);
+    p.drawImage(0, 0, pictureImage());
+    p.drawImage(0, 0, surface_);
+}
+
+void PictureBox::mousePressEvent(QMouseEvent* e) {
+    int button = 0;
+    switch (e->button()) {
+        case Qt::LeftButton:
+            button = 1;
+            break;
+        case Qt::RightButton:
+            button = 2;
+            break;
+        case Qt::MiddleButton:
+            button = 4;
+            break;
+        default:
+            break;
+    }
+    emit pressed(button, e->modifiers());
+}
+
+ImageBox::ImageBox(QWidget* parent) : QWidget(parent) {}
+
+void ImageBox::setPicture(const Picture& p) {
+    picture_ = p;
+    image_ = p.image();
+    update();
+}
+
+void ImageBox::setStretch(bool on) {
+    stretch_ = on;
+    update();
+}
+
+void ImageBox::setFixedSingleBorder(bool on) {
+    border_ = on;
+    update();
+}
+
+void ImageBox::paintEvent(QPaintEvent*) {
+    QPainter p(this);
+    QRect area = rect();
+    if (!image_.isNull() && stretch_) {
+        p.setRenderHint(QPainter::SmoothPixmapTransform);
+        p.drawImage(area, image_);
+    }
+    if (border_) {
+        // A sunken single border, as the classic image control draws it.
+        p.setPen(QColor(0x80, 0x80, 0x80));
+        p.drawLine(0, 0, width() - 1, 0);
+        p.drawLine(0, 0, 0, height() - 1);
+        p.setPen(Qt::white);
+        p.drawLine(width() - 1, 0, width() - 1, height() - 1);
+        p.drawLine(0, height() - 1, width() - 1, height() - 1);
+        area = rect().adjusted(2, 2, -2, -2);
+    }
+    if (!image_.isNull() && !stretch_) {
+        p.drawImage(area.topLeft(), image_);
+    }
+}
+
+void ImageBox::mouseReleaseEvent(QMouseEvent* e) {
+    if (e->button() == Qt::LeftButton && rect().contains(e->position().toPoint())) {
+        emit clicked();
+    }
+}
+
+}  // namespace platform

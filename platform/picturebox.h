@@ -1,0 +1,73 @@
+// A picture box: a background colour, a picture at its top-left corner, and a drawing
+// surface of its own that keeps what was painted on it until Cls.
+#pragma once
+
+#include <QWidget>
+
+#include "picture.h"
+
+namespace platform {
+
+class PictureBox : public QWidget {
+    Q_OBJECT
+  public:
+    explicit PictureBox(QWidget* parent = nullptr);
+
+    QColor BackColor() const { return back_; }
+    void setBackColor(const QColor& c);
+
+    Picture picture() const { return picture_; }
+    void setPicture(const Picture& p);
+
+    // Copies the (x2, y2, w2, h2) part of `pic` onto (x1, y1, w1, h1) of the drawing surface.
+    void PaintPicture(const Picture& pic, int x1, int y1, int w1, int h1, int x2, int y2, int w2,
+                      int h2);
+    // What the box shows now (background, picture, drawing) as a new picture.
+    Picture Image() const;
+    // Erases the drawing; the picture stays.
+    void Cls();
+
+  signals:
+    void pressed(int button, Qt::KeyboardModifiers modifiers);
+
+  protected:
+    void paintEvent(QPaintEvent*) override;
+    void resizeEvent(QResizeEvent*) override;
+    void mousePressEvent(QMouseEvent* e) override;
+
+  private:
+    QImage composite() const;
+    const QImage& pictureImage() const;
+
+    QColor back_{Qt::white};
+    Picture picture_;
+    mutable QImage pictureImage_;  // decoded when first drawn: hidden boxes never decode
+    mutable bool decoded_ = true;
+    QImage surface_;  // transparent where nothing was drawn
+};
+
+// An image control: shows a picture at its natural size or stretched, on a clear ground.
+class ImageBox : public QWidget {
+    Q_OBJECT
+  public:
+    explicit ImageBox(QWidget* parent = nullptr);
+    Picture picture() const { return picture_; }
+    void setPicture(const Picture& p);
+    void setStretch(bool on);
+    void setFixedSingleBorder(bool on);
+
+  signals:
+    void clicked();
+
+  protected:
+    void paintEvent(QPaintEvent*) override;
+    void mouseReleaseEvent(QMouseEvent* e) override;
+
+  private:
+    Picture picture_;
+    QImage image_;
+    bool stretch_ = false;
+    bool border_ = false;
+};
+
+}  // namespace platform

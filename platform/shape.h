@@ -1,0 +1,38 @@
+// A shape control: a filled rectangle or rounded rectangle with a border of some width.
+#pragma once
+
+#include <QWidget>
+
+namespace platform {
+
+class Shape : public QWidget {
+    Q_OBJECT
+  public:
+    enum Kind { Rectangle, RoundedRectangle };
+    explicit Shape(Kind kind, QWidget* parent = nullptr);
+
+    void setFill(const QColor& c) {
+        fill_ = c;
+        update();
+    }
+    // Width 0 draws no border.
+    void setBorder(const QColor& c, int width) {
+        border_ = c;
+        borderWidth_ = width;
+        update();
+    }
+    QColor fill() const { return fill_; }
+    QColor border() const { return border_; }
+    int borderWidth() const { return borderWidth_; }
+
+  protected:
+    void paintEvent(QPaintEvent*) override;
+
+  private:
+    Kind kind_;
+    QColor fill_{Qt::white};
+    QColor border_{Qt::black};
+    int borderWidth_ = 1;
+};
+
+}  // namespace platform

@@ -1,0 +1,31 @@
+#include "apistuff.h"
+
+#include <QEvent>
+#include <QTimer>
+
+namespace APIStuff {
+
+SizeHook::SizeHook(QWidget* window, QSize size) : QObject(window), window_(window), size_(size) {
+    window->setFixedSize(size);
+    window->setWindowFlag(Qt::MSWindowsFixedSizeDialogHint);
+}
+
+bool SizeHook::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == window_ && event->type() == QEvent::Resize && window_->size() != size_) {
+        // Posted, so the window system's own resize completes before we undo it.
+        QTimer::singleShot(0, window_, [w = window_, s = size_] { w->resize(s); });
+    }
+    if (watched == window_ && event->type() == QEvent::WindowStateChange &&
+        (window_->windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen))) {
+        QTimer::singleShot(0, window_, [w = window_] {
+            w->setWindowState(w->windowState() & ~(Qt::WindowMaximized | Qt::WindowFullScreen));
+        });
+    }
+    return false;
+}
+
+void HookedWndProc(QWidget* window, QSize size) {
+    window->installEventFilter(new SizeHook(window, size));
+}
+
+}  // namespace APIStuff

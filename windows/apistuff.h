@@ -1,0 +1,29 @@
+// Keeps the Main window at its design size whatever the window manager or the player tries.
+// Size hints (minimum = maximum) stop sizing at the window manager; HookedWndProc, an event
+// filter on the window, puts the size back should a resize get through anyway. Moving,
+// minimising, restoring and closing pass untouched.
+#pragma once
+
+#include <QObject>
+#include <QSize>
+#include <QWidget>
+
+namespace APIStuff {
+
+class SizeHook : public QObject {
+    Q_OBJECT
+  public:
+    SizeHook(QWidget* window, QSize size);
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+  private:
+    QWidget* window_;
+    QSize size_;
+};
+
+// Installs the hook on `window`, fixed at `size` (the whole window, menu bar included).
+void HookedWndProc(QWidget* window, QSize size);
+
+}  // namespace APIStuff

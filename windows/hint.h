@@ -1,0 +1,26 @@
+// Hint: the whole picture being played, at half size, in a small tool window.
+//
+//   imgHint    the source picture of Main, stretched to 200 x 200
+//   Command1   "Close": empties imgHint and unloads the window      Command1_Click
+#pragma once
+
+#include "platform/classicbutton.h"
+#include "platform/form.h"
+#include "platform/picturebox.h"
+
+class Hint : public platform::Form {
+    Q_OBJECT
+  public:
+    platform::ImageBox* imgHint();
+    platform::ClassicButton* Command1();
+    void Command1_Click();
+
+  protected:
+    void Form_Load() override;
+    platform::FormWindow* createWindow() override;
+    void windowDestroyed() override;
+
+  private:
+    platform::ImageBox* imgHint_ = nullptr;
+    platform::ClassicButton* command1_ = nullptr;
+};

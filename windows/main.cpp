@@ -1,0 +1,485 @@
+#include "main.h"
+
+#include <QVBoxLayout>
+
+#include "core/gallery.h"
+#include "core/picturefile.h"
+#include "maker.h"
+#include "platform/app.h"
+#include "platform/events.h"
+#include "platform/fonts.h"
+#include "platform/msgbox.h"
+#include "platform/sound.h"
+#include "windows/about.h"
+#include "windows/apistuff.h"
+#include "windows/hint.h"
+#include "windows/win.h"
+
+using platform::ClassicButton;
+using platform::ImageBox;
+using platform::Picture;
+using platform::PictureBox;
+
+namespace {
+
+const QColor kCellColour(0x41, 0x62, 0x3E);
+
+QLabel* label(QWidget* parent, const QString& text, QRect geometry, const QFont& font,
+              const QColor& fore, const QColor& back, Qt::Alignment align) {
+    auto* l = new QLabel(text, parent);
+    l->setGeometry(geometry);
+    l->setFont(font);
+    l->setAlignment(align);
+    l->setAutoFillBackground(true);
+    QPalette pal = l->palette();
+    pal.setColor(QPalette::WindowText, fore);
+    pal.setColor(QPalette::Window, back);
+    l->setPalette(pal);
+    return l;
+}
+
+ClassicButton* button(QWidget* parent, const char* name, QRect geometry, const QColor& face,
+                      const QString& tip) {
+    auto* b = new ClassicButton(parent);
+    b->setObjectName(name);
+    b->setGeometry(geometry);
+    b->setBackColor(face);
+    b->setToolTip(tip);
+    b->setFont(platform::font("MS Sans Serif", 8.25));
+    return b;
+}
+
+}  // namespace
+
+// The deal's view of the window: what each step of a deal does to the controls.
+class Main::DealView : public core::DealHooks {
+  public:
+    explicit DealView(Main& main) : m_(main) {}
+    void tilesCleared() override { m_.ImageList1().Clear(); }
+    void pieceCut(int cell, const QImage& source, int x, int y) override {
+        PictureBox* box = m_.Picture2(cell);
+        if (source.cacheKey() != sourceKey_) {
+            sourceKey_ = source.cacheKey();
+            source_ = Picture::fromImage(source);
+        }
+        box->PaintPicture(source_, 0, 0, core::kTileSide, core::kTileSide, x, y, core::kTileSide,
+                          core::kTileSide);
+        m_.ImageList1().Add(cell + 1, box->Image());
+    }
+    void cellCleared(int cell) override { m_.Picture2(cell)->Cls(); }
+    void cellDealt(int cell, core::TileRef tile) override {
+        m_.Picture2(cell)->setPicture(m_.ImageList1().ExtractIcon(tile.tile + 1));
+    }
+    void pump() override { platform::DoEvents(); }
+    void dealFinished() override {
+        if (m_.isLoaded()) {
+            platform::form<Hint>().imgHint()->setPicture(m_.Picture1()->picture());
+        }
+    }
+
+  private:
+    Main& m_;
+    qint64 sourceKey_ = 0;
+    Picture source_;
+};
+
+Main::Main() {
+    timer1_.setInterval(TimerInterval);
+    timer1_.onTimer = [this] { Timer1_Timer(); };
+}
+
+Main::~Main() = default;
+
+void Main::Form_Initialize() {
+    InitBoard();
+}
+
+void Main::Form_Load() {
+    Roll(audioPath("start.wav"));
+}
+
+void Main::Form_Activate() {
+    timer1_.setEnabled(true);
+}
+
+void Main::Form_Unload(int& cancel) {
+    Q_UNUSED(cancel);
+    timer1_.setEnabled(false);
+    if (platform::formExists<About>()) {
+        platform::form<About>().Unload();
+    }
+    if (platform::formExists<Hint>()) {
+        platform::form<Hint>().Unload();
+    }
+    if (platform::formExists<Win>()) {
+        platform::form<Win>().Unload();
+    }
+}
+
+bool Main::busy() const {
+    return Form::busy() || board_.dealing();
+}
+
+QString Main::audioPath(const char* name) const {
+    return platform::App::Path() + QStringLiteral("/audio/") + QLatin1String(name);
+}
+
+platform::FormWindow* Main::createWindow() {
+    auto* w =
+        new platform::FormWindow(this, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                                           Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+                                           Qt::WindowCloseButtonHint);
+    w->setObjectName("Main");
+    w->setWindowTitle(QStringLiteral(" Tessaro 4.0  -  ") + QString::fromUtf8(maker::Copyright) +
+                      QStringLiteral(" "));
+    w->setWindowIcon(QIcon(QStringLiteral(":/art/cube.png")));
+    w->setFont(platform::font("MS Sans Serif", 8.25));
+    QPalette pal = w->palette();
+    pal.setColor(QPalette::Window, QColor(0xBE, 0xB8, 0xAD));
+    w->setPalette(pal);
+    w->setAutoFillBackground(true);
+
+    auto* layout = new QVBoxLayout(w);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    layout->setSizeConstraint(QLayout::SetFixedSize);
+    menuBar_ = new QMenuBar(w);
+    menuBar_->setObjectName("menuBar");
+    menuBar_->setNativeMenuBar(false);
+    layout->setMenuBar(menuBar_);
+    client_ = new QWidget(w);
+    client_->setObjectName("client");
+    client_->setFixedSize(ClientWidth, ClientHeight);
+    layout->addWidget(client_);
+
+    QMenu* file = menuBar_->addMenu(QStringLiteral("File    "));
+    file->setObjectName("File");
+    QAction* exit = file->addAction(QStringLiteral("Exit"));
+    exit->setObjectName("Exit");
+    connect(exit, &QAction::triggered, this, &Main::Exit_Click);
+    QMenu* help = menuBar_->addMenu(QStringLiteral(" Help"));
+    help->setObjectName("Help");
+    const struct {
+        const char* name;
+        const char* caption;
+        void (Main::*handler)();
+    } items[] = {{"Contents", "How to Use", &Main::Contents_Click},
+                 {"Ordering", "Ordering Information", &Main::Ordering_Click},
+                 {"License", "License Agreement", &Main::License_Click},
+                 {"About1", "About", &Main::About1_Click}};
+    for (const auto& item : items) {
+        QAction* a = help->addAction(QString::fromLatin1(item.caption));
+        a->setObjectName(item.name);
+        connect(a, &QAction::triggered, this, item.handler);
+    }
+
+    // Decoration, from the back to the front.
+    auto* image2 = new ImageBox(client_);
+    image2->setObjectName("Image2");
+    image2->setGeometry(2, 1, 774, 511);
+    image2->setStretch(true);
+    image2->setPicture(Picture::fromFile(QStringLiteral(":/art/backdrop.jpg")));
+
+    auto* shape2 = new platform::Shape(platform::Shape::Rectangle, client_);
+    shape2->setObjectName("Shape2");
+    shape2->setGeometry(41, 41, 418, 418);
+    shape2->setFill(QColor(0x68, 0x57, 0x66));
+    shape2->setBorder(QColor(0xE0, 0xE0, 0xE0), 2);
+
+    label(client_, QStringLiteral("Use Your Own Picture !"), {512, 358, 188, 109},
+          platform::font("Comic Sans MS", 12), QColor(0xFF, 0xFF, 0xC0), QColor(0x75, 0xB1, 0x63),
+          Qt::AlignTop | Qt::AlignHCenter)
+        ->setObjectName("Label2");
+
+    auto* shape1 = new platform::Shape(platform::Shape::RoundedRectangle, client_);
+    shape1->setObjectName("Shape1");
+    shape1->setGeometry(499, 68, 212, 269);
+    shape1->setFill(QColor(0x97, 0xA9, 0x8B));
+    shape1->setBorder(QColor(0xDA, 0xC9, 0x85), 5);
+
+    auto* image1 = new ImageBox(client_);
+    image1->setObjectName("Image1");
+    image1->setGeometry(527, 98, 32, 32);
+    image1->setPicture(Picture::fromFile(QStringLiteral(":/art/notepad.png")));
+
+    label(client_, QStringLiteral("Change Picture"), {566, 104, 115, 24},
+          platform::font("Verdana", 9.75, true), Qt::white, QColor(0x97, 0xA9, 0x8B),
+          Qt::AlignCenter)
+        ->setObjectName("Label3");
+    const QFont small = platform::font("MS Sans Serif", 8.25, true);
+    label(client_, QStringLiteral("Next"), {613, 140, 70, 19}, small, QColor(0x80, 0x40, 0x00),
+          QColor(0xC6, 0xC6, 0xC6), Qt::AlignCenter)
+        ->setObjectName("Label1_1");
+    label(client_, QStringLiteral("Back"), {529, 140, 73, 19}, small, QColor(0x80, 0x40, 0x00),
+          QColor(0xC6, 0xC6, 0xC6), Qt::AlignCenter)
+        ->setObjectName("Label1_0");
+
+    auto* image3 = new ImageBox(client_);
+    image3->setObjectName("Image3");
+    image3->setGeometry(496, 30, 218, 57);
+    image3->setPicture(Picture::fromFile(QStringLiteral(":/art/banner.jpg")));
+
+    // Buttons, in their tab order.
+    cmdHint_ = button(client_, "cmdHint", {530, 261, 155, 54}, QColor(0xFF, 0xC0, 0x80),
+                      QStringLiteral("Show Picture Hint"));
+    cmdHint_->setText(QStringLiteral("Give Me A Hint !"));
+    cmdHint_->setFont(platform::font("Arial", 12, true));
+    connect(cmdHint_, &ClassicButton::Click, this, &Main::cmdHint_Click);
+
+    cmdLoad_ = button(client_, "cmdLoad", {541, 395, 137, 57}, QColor(0xF4, 0xF2, 0xCA),
+                      QStringLiteral("Load Your Own Image"));
+    cmdLoad_->setText(QStringLiteral("Load Custom  Image"));
+    cmdLoad_->setFont(platform::font("Impact", 12));
+    connect(cmdLoad_, &ClassicButton::Click, this, &Main::cmdLoad_Click);
+
+    cmdMove_[1] = button(client_, "cmdMove_1", {612, 167, 73, 89}, QColor(0xFF, 0xFF, 0xC0),
+                         QStringLiteral("Next Picture"));
+    cmdMove_[1]->setPicture(Picture::fromFile(QStringLiteral(":/art/arrow_right.png")));
+    cmdMove_[0] = button(client_, "cmdMove_0", {529, 165, 73, 89}, QColor(0xFF, 0xFF, 0xC0),
+                         QStringLiteral("Previous Picture"));
+    cmdMove_[0]->setPicture(Picture::fromFile(QStringLiteral(":/art/arrow_left.png")));
+    for (int k = 0; k < 2; ++k) {
+        connect(cmdMove_[k], &ClassicButton::Click, this, [this, k] { cmdMove_Click(k); });
+    }
+
+    // Hidden holders.
+    auto* tmpl = new PictureBox(client_);
+    tmpl->setObjectName("Picture2_16");
+    tmpl->setGeometry(184, 16, 100, 100);
+    tmpl->setBackColor(kCellColour);
+    tmpl->setFocusPolicy(Qt::NoFocus);
+    tmpl->hide();
+    picture2_[16] = tmpl;
+
+    picture3_ = new PictureBox(client_);
+    picture3_->setObjectName("Picture3");
+    picture3_->setGeometry(56, 16, 108, 108);
+    picture3_->setBackColor(Qt::black);
+    picture3_->hide();
+
+    picture1_ = new PictureBox(client_);
+    picture1_->setObjectName("Picture1");
+    picture1_->setGeometry(23, 488, 400, 400);
+    picture1_->setPicture(Picture::fromFile(QStringLiteral(":/art/startup.png")));
+    picture1_->hide();
+
+    for (int n = 0; n < core::kGallerySize; ++n) {
+        auto* box = new PictureBox(client_);
+        box->setObjectName(QStringLiteral("picStore_%1").arg(n));
+        box->resize(400, 400);
+        box->setPicture(
+            Picture::fromFile(QStringLiteral(":/art/gallery/%1.png").arg(n, 2, 10, QChar('0'))));
+        box->hide();
+        picStore_[n] = box;
+    }
+
+    w->move(0, 0);
+    cmdHint_->setFocus();
+    return w;
+}
+
+void Main::windowDestroyed() {
+    client_ = nullptr;
+    menuBar_ = nullptr;
+    picture2_.fill(nullptr);
+    picture1_ = picture3_ = nullptr;
+    picStore_.fill(nullptr);
+    cmdMove_.fill(nullptr);
+    cmdLoad_ = cmdHint_ = nullptr;
+}
+
+PictureBox* Main::Picture2(int i) {
+    Load();
+    return picture2_.at(i);
+}
+PictureBox* Main::Picture1() {
+    Load();
+    return picture1_;
+}
+PictureBox* Main::Picture3() {
+    Load();
+    return picture3_;
+}
+PictureBox* Main::picStore(int n) {
+    Load();
+    return picStore_.at(n);
+}
+ClassicButton* Main::cmdMove(int i) {
+    Load();
+    return cmdMove_.at(i);
+}
+ClassicButton* Main::cmdLoad() {
+    Load();
+    return cmdLoad_;
+}
+ClassicButton* Main::cmdHint() {
+    Load();
+    return cmdHint_;
+}
+QMenuBar* Main::menuBar() {
+    Load();
+    return menuBar_;
+}
+
+PictureBox* Main::newCell(int index) {
+    // A new cell is a copy of the template: same size and colour, hidden until placed.
+    PictureBox* tmpl = Picture2(16);
+    auto* cell = new PictureBox(client_);
+    cell->setObjectName(QStringLiteral("Picture2_%1").arg(index));
+    cell->resize(tmpl->size());
+    cell->setBackColor(tmpl->BackColor());
+    cell->setFocusPolicy(Qt::NoFocus);
+    cell->hide();
+    connect(cell, &PictureBox::pressed, this,
+            [this, index](int button, Qt::KeyboardModifiers mods) {
+                int shift = 0;
+                shift |= (mods & Qt::ShiftModifier) ? 1 : 0;
+                shift |= (mods & Qt::ControlModifier) ? 2 : 0;
+                shift |= (mods & Qt::AltModifier) ? 4 : 0;
+                Picture2_MouseDown(index, button, shift);
+            });
+    picture2_[index] = cell;
+    return cell;
+}
+
+void Main::InitBoard() {
+    int x = 50, y = 50;
+    for (int i = 0; i < core::kCells; ++i) {
+        PictureBox* cell = newCell(i);
+        cell->move(x, y);
+        x += 100;
+        if (x > 390) {
+            x = 50;
+            y += 100;
+        }
+        cell->show();
+        platform::DoEvents();
+    }
+    Puzzle();
+    Pn = 0;
+    APIStuff::HookedWndProc(window(), window()->sizeHint());
+}
+
+void Main::Puzzle() {
+    Load();
+    // A deal ends any carry: a tile of the old picture must never land on the new board.
+    setMousePointer(0);
+    DealView view(*this);
+    board_.deal(Picture1()->picture().image(), *random_, view);
+}
+
+void Main::Picture2_MouseDown(int index, int button, int shift) {
+    Q_UNUSED(shift);
+    if (index < 0 || index >= core::kCells) {
+        return;
+    }
+    switch (board_.press(index, button)) {
+        case core::Board::Press::Picked:
+            setMouseIcon(Picture2(index)->picture());
+            setMousePointer(99);
+            Picture2(index)->setPicture(Picture3()->picture());
+            break;
+        case core::Board::Press::Dropped:
+            Picture2(board_.Held)->setPicture(Picture2(index)->picture());
+            Picture2(index)->setPicture(MouseIcon());
+            setMousePointer(0);
+            break;
+        case core::Board::Press::Ignored:
+            break;
+    }
+}
+
+void Main::cmdMove_Click(int index) {
+    Q_UNUSED(index);  // the buttons are told apart by Value
+    if (cmdMove(0)->Value()) {
+        Pn = core::previousPicture(Pn);
+        Picture1()->setPicture(picStore(Pn)->picture());
+        Puzzle();
+    } else if (cmdMove(1)->Value()) {
+        Pn = core::nextPicture(Pn);
+        Picture1()->setPicture(picStore(Pn)->picture());
+        Puzzle();
+    }
+    Roll(audioPath("drop.wav"));
+}
+
+void Main::cmdLoad_Click() {
+    platform::CommonDialog& dialog = CommonDialog1();
+    dialog.Filter = QStringLiteral(
+        "JPEG Images|*.jpg|GIF Images|*.gif|Bitmap Images|*.bmp|All Images|*.jpg;*.gif;*.bmp");
+    dialog.InitDir = platform::App::Path() + QStringLiteral("/sample");
+    // Cancel changes nothing, even after an earlier choice.
+    if (!dialog.ShowOpen(window()) || dialog.FileName.isEmpty()) {
+        return;
+    }
+    playOwnPicture(dialog.FileName);
+}
+
+void Main::playOwnPicture(const QString& path) {
+    // Checked before it replaces anything: a refused file leaves board, Pn and Picture1 alone.
+    const core::OwnPicture own = core::readOwnPicture(path);
+    if (own.result != core::OwnPictureResult::Accepted) {
+        platform::MsgBox(core::ownPictureMessage(own.result), platform::App::Title(), window());
+        return;
+    }
+    Picture1()->setPicture(Picture::fromImage(own.image));
+    Puzzle();
+}
+
+void Main::cmdHint_Click() {
+    Hint& hint = platform::form<Hint>();
+    hint.Load();
+    hint.Show();
+}
+
+void Main::Timer1_Timer() {
+    if (!board_.isSolved()) {
+        return;
+    }
+    Roll(audioPath("win.wav"));
+    timer1_.setEnabled(false);
+    Win& win = platform::form<Win>();
+    win.Load();
+    win.Show(1);
+}
+
+void Main::Exit_Click() {
+    Unload();
+}
+
+void Main::showHelp(qint16 command, qint32 context) {
+    platform::App::setHelpFile(platform::App::Path() + QStringLiteral("/help/Tessaro.html"));
+    platform::CommonDialog& dialog = CommonDialog1();
+    dialog.HelpFile = platform::App::HelpFile();
+    dialog.HelpCommand = command;
+    if (command == platform::HELP_CONTEXT) {
+        dialog.HelpContext = context;
+    }
+    dialog.ShowHelp();
+}
+
+void Main::Contents_Click() {
+    showHelp(platform::HELP_CONTENTS, 0);
+}
+void Main::Ordering_Click() {
+    showHelp(platform::HELP_CONTEXT, 6);
+}
+void Main::License_Click() {
+    showHelp(platform::HELP_CONTEXT, 7);
+}
+
+void Main::About1_Click() {
+    About& about = platform::form<About>();
+    about.Load();
+    about.Show();
+}
+
+void Main::Roll(const QString& waveFile) {
+    platform::Roll(waveFile);
+}
+bool Main::PlayMidiFile(const QString& midiFile) {
+    return platform::PlayMidiFile(midiFile);
+}
+bool Main::StopMidi() {
+    return platform::StopMidi();
+}
