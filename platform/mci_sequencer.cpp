@@ -1,0 +1,200 @@
+#include "mci_sequencer.h"
+
+#include <fluidsynth.h>
+
+#include <QFile>
+#include <QFileInfo>
+#include <QLoggingCategory>
+
+namespace platform::mci {
+namespace {
+
+Q_LOGGING_CATEGORY(lcSequencer, "tessaro.sound.midi", QtWarningMsg)
+
+// The General MIDI soundfont Debian ships in timgm6mb-soundfont, then the distribution's
+// default, whatever it points at.
+const char* const kSoundfonts[] = {"/usr/share/sounds/sf2/TimGM6mb.sf2",
+                                   "/usr/share/sounds/sf2/default-GM.sf2",
+                                   "/usr/share/sounds/sf2/FluidR3_GM.sf2"};
+
+// Real outputs first; jack is left out because asking for it can start a server.
+const char* const kDrivers[] = {"pulseaudio", "alsa"};
+
+// FluidSynth prints to stderr by default; a failed driver probe is expected here, so its
+// words go to a logging category that is quiet unless asked for.
+void quietLog(int level, const char* message, void*) {
+    if (level <= FLUID_ERR) {
+        qCInfo(lcSequencer, "fluidsynth: %s", message);
+    } else {
+        qCDebug(lcSequencer, "fluidsynth: %s", message);
+    }
+}
+
+}  // namespace
+
+Sequencer::Sequencer() {
+    for (int level : {FLUID_PANIC, FLUID_ERR, FLUID_WARN, FLUID_INFO, FLUID_DBG}) {
+        fluid_set_log_function(level, quietLog, nullptr);
+    }
+}
+
+Sequencer::~Sequencer() {
+    endPlayer();
+    if (driver_) {
+        delete_fluid_audio_driver(driver_);
+    }
+    if (synth_) {
+        delete_fluid_synth(synth_);
+    }
+    if (settings_) {
+        delete_fluid_settings(settings_);
+    }
+}
+
+int Sequencer::sendString(const QString& command, QString* returnString) {
+    const std::optional<Command> cmd = parseCommand(command);
+    if (!cmd) {
+        return BadCommand;
+    }
+    if (cmd->verb == u"open") {
+        return openFile(*cmd);
+    }
+    if (alias_.isEmpty() || cmd->alias.compare(alias_, Qt::CaseInsensitive) != 0) {
+        return UnknownAlias;
+    }
+    if (cmd->verb == u"play") {
+        // A song that has played to its end starts again from the top.
+        if (fluid_player_get_status(player_) == FLUID_PLAYER_DONE) {
+            endPlayer();
+            if (!startPlayer()) {
+                alias_.clear();
+                return CannotLoad;
+            }
+        }
+        return fluid_player_play(player_) == FLUID_OK ? Ok : PlaybackFailed;
+    }
+    if (cmd->verb == u"stop") {
+        fluid_player_stop(player_);
+        // Notes that were sounding would otherwise ring on after the music stopped.
+        fluid_synth_all_notes_off(synth_, -1);
+        return Ok;
+    }
+    if (cmd->verb == u"close") {
+        endPlayer();
+        alias_.clear();
+        file_.clear();
+        return Ok;
+    }
+    if (cmd->verb == u"info") {
+        if (returnString) {
+            *returnString = file_;
+        }
+        return Ok;
+    }
+    return BadCommand;
+}
+
+int Sequencer::openFile(const Command& cmd) {
+    if (cmd.device != u"sequencer") {
+        return UnsupportedDevice;
+    }
+    if (!alias_.isEmpty()) {
+        // One song at a time: a second alias would fight the first for the same synth.
+        return AliasInUse;
+    }
+    if (!QFileInfo(cmd.element).isFile()) {
+        return FileNotFound;
+    }
+    if (!fluid_is_midifile(QFile::encodeName(cmd.element).constData())) {
+        return CannotLoad;
+    }
+    if (!ensureSynth()) {
+        return NoDevice;
+    }
+    file_ = cmd.element;
+    if (!startPlayer()) {
+        file_.clear();
+        return CannotLoad;
+    }
+    alias_ = cmd.alias;
+    return Ok;
+}
+
+bool Sequencer::ensureSynth() {
+    if (synth_) {
+        return true;
+    }
+    QByteArray soundfont;
+    for (const char* candidate : kSoundfonts) {
+        if (QFileInfo(QString::fromUtf8(candidate)).isFile()) {
+            soundfont = candidate;
+            break;
+        }
+    }
+    if (soundfont.isEmpty()) {
+        qCInfo(lcSequencer, "no General MIDI soundfont found; music stays silent");
+        return false;
+    }
+    settings_ = new_fluid_settings();
+    // Background music under the cues: keep it well below full scale.
+    fluid_settings_setnum(settings_, "synth.gain", 0.4);
+    synth_ = new_fluid_synth(settings_);
+    if (!synth_ || fluid_synth_sfload(synth_, soundfont.constData(), 1) == FLUID_FAILED) {
+        if (synth_) {
+            delete_fluid_synth(synth_);
+            synth_ = nullptr;
+        }
+        delete_fluid_settings(settings_);
+        settings_ = nullptr;
+        return false;
+    }
+    for (const char* name : kDrivers) {
+        // Without sound cards ALSA would print its failure straight to stderr.
+        if (qstrcmp(name, "alsa") == 0 && !QFileInfo(QStringLiteral("/dev/snd")).isDir()) {
+            continue;
+        }
+        fluid_settings_setstr(settings_, "audio.driver", name);
+        driver_ = new_fluid_audio_driver(settings_, synth_);
+        if (driver_) {
+            output_ = QString::fromLatin1(name);
+            break;
+        }
+    }
+    if (!driver_) {
+        // Headless: render in real time into nothing, so the player keeps the song's pace.
+        fluid_settings_setstr(settings_, "audio.driver", "file");
+        fluid_settings_setstr(settings_, "audio.file.name", "/dev/null");
+        fluid_settings_setstr(settings_, "audio.file.type", "raw");
+        driver_ = new_fluid_audio_driver(settings_, synth_);
+        output_ = driver_ ? QStringLiteral("file") : QStringLiteral("none");
+    }
+    if (!driver_) {
+        // Nothing renders the synth, so the player must keep time by the system clock.
+        fluid_settings_setstr(settings_, "player.timing-source", "system");
+    }
+    qCDebug(lcSequencer) << "sequencer output:" << output_;
+    return true;
+}
+
+bool Sequencer::startPlayer() {
+    player_ = new_fluid_player(synth_);
+    if (!player_ || fluid_player_add(player_, QFile::encodeName(file_).constData()) != FLUID_OK) {
+        endPlayer();
+        return false;
+    }
+    return true;
+}
+
+void Sequencer::endPlayer() {
+    if (!player_) {
+        return;
+    }
+    fluid_player_stop(player_);
+    delete_fluid_player(player_);
+    player_ = nullptr;
+    if (synth_) {
+        fluid_synth_all_notes_off(synth_, -1);
+    }
+}
+
+}  // namespace platform::mci
