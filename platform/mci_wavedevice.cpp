@@ -7,6 +7,7 @@
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QFileInfo>
+#include <QLoggingCategory>
 #include <QMediaDevices>
 #include <QTimer>
 
@@ -14,6 +15,8 @@
 
 namespace platform::mci {
 namespace {
+
+Q_LOGGING_CATEGORY(lcWave, "tessaro.sound.wave", QtWarningMsg)
 
 // Slack past the sound's own length before the wait gives up on the backend's "ended".
 constexpr qint64 kEndMarginMs = 750;
@@ -84,12 +87,16 @@ int WaveDevice::playWait(DeviceId deviceId) {
     elapsed.start();
     const qint64 length = clip.wave.durationMs;
     int status = Ok;
+    qint64 idleAt = -1;
     while (true) {
         // Sleeps until the next event (at worst the tick); input stays queued for later.
         QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents |
                                         QEventLoop::WaitForMoreEvents);
         const QAudio::State state = clip.sink->state();
         const qint64 ms = elapsed.elapsed();
+        if (state == QAudio::IdleState && idleAt < 0) {
+            idleAt = ms;
+        }
         if (state == QAudio::StoppedState) {
             status = clip.sink->error() == QAudio::NoError ? Ok : PlaybackFailed;
             break;
@@ -103,6 +110,8 @@ int WaveDevice::playWait(DeviceId deviceId) {
             break;
         }
     }
+    qCDebug(lcWave) << "cue of" << length << "ms: sink ran dry at" << idleAt << "ms, ended at"
+                    << elapsed.elapsed() << "ms, status" << status;
     clip.sink->stop();
     clip.buffer.close();
     return status;
