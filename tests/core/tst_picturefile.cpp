@@ -95,6 +95,43 @@ QByteArray topDownBmp() {
     return flipped;
 }
 
+// Run-length bitmap as a careful encoder writes it: every row opens with
+// literal pixels (7 and 5, so byte counts and padding differ between 4 and 8
+// bits), then two runs, then an end of line. Palette: 0 = kBottom, 1 = kTop.
+QByteArray rleBmp(bool fourBit) {
+    QByteArray runs;
+    for (int row = 0; row < 400; ++row) {  // bottom row first
+        const char c = row < 200 ? 0 : 1;
+        const char packed = fourBit ? char(c << 4 | c) : c;
+        for (int literal : {7, 5}) {
+            const int bytes = fourBit ? (literal + 1) / 2 : literal;
+            runs += QByteArray("\0", 1) + char(literal) + QByteArray(bytes, packed);
+            if (bytes % 2) {
+                runs += QByteArray(1, '\0');  // pad to 16 bits
+            }
+        }
+        runs += QByteArray(1, char(255)) + packed + char(133) + packed;
+        runs += QByteArray("\0\0", 2);
+    }
+    runs += QByteArray("\0\x01", 2);
+    const int colours = fourBit ? 16 : 256;
+    QByteArray bmp(54 + colours * 4, '\0');
+    bmp[0] = 'B';
+    bmp[1] = 'M';
+    putLe32(bmp, 2, quint32(bmp.size() + runs.size()));
+    putLe32(bmp, 10, quint32(bmp.size()));
+    putLe32(bmp, 14, 40);
+    putLe32(bmp, 18, 400);
+    putLe32(bmp, 22, 400);
+    bmp[26] = 1;
+    bmp[28] = fourBit ? 4 : 8;
+    bmp[30] = fourBit ? 2 : 1;
+    putLe32(bmp, 34, quint32(runs.size()));
+    putLe32(bmp, 54, kBottom.rgb() & 0xffffff);
+    putLe32(bmp, 58, kTop.rgb() & 0xffffff);
+    return bmp + runs;
+}
+
 // Offset of the frame header (SOF0/SOF2) in a JPEG Qt wrote.
 int jpegFrameHeader(const QByteArray& jpeg) {
     int pos = 2;
@@ -205,6 +242,8 @@ void TestPictureFile::files_data() {
     QTest::newRow("gif") << "p.gif" << gif << A;
     QTest::newRow("bitmap") << "p.bmp" << bmp << A;
     QTest::newRow("bitmap rle8") << "p.bmp" << rle << A;
+    QTest::newRow("bitmap rle8, literal runs") << "p.bmp" << rleBmp(false) << A;
+    QTest::newRow("bitmap rle4, literal runs") << "p.bmp" << rleBmp(true) << A;
     QTest::newRow("bitmap top-down") << "p.bmp" << topDownBmp() << A;
     // The content decides, never the name.
     QTest::newRow("jpeg named .gif") << "p.gif" << jpeg << A;
@@ -241,6 +280,7 @@ void TestPictureFile::files_data() {
     QTest::newRow("gif cut in the image") << "p.gif" << gif.left(gif.size() / 2) << N;
     QTest::newRow("bitmap cut in the rows") << "p.bmp" << bmp.chopped(1) << N;
     QTest::newRow("bitmap rle8 cut in the runs") << "p.bmp" << rle.left(rle.size() - 40) << N;
+    QTest::newRow("bitmap rle4 cut in a literal") << "p.bmp" << rleBmp(true).chopped(10) << N;
     QTest::newRow("jpeg over the scan cap")
         << "p.jpg" << jpegWithScans(core::kMaxJpegScans + 1) << N;
     QTest::newRow("bitmap over the size cap")
