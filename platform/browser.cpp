@@ -3,7 +3,7 @@
 #include <QDesktopServices>
 
 #include "msgbox.h"
-#include "windows/maker.h"
+#include "platform/app.h"
 
 namespace platform {
 namespace {
@@ -22,7 +22,7 @@ void tellParent(const QUrl& url, QWidget* parent) {
                              "Sorry, Tessaro could not open this page in your web browser.\n\n"
                              "To see it, type this address into your browser:\n\n%1")
                              .arg(url.toDisplayString());
-    MsgBox(text, QString::fromUtf8(maker::AppTitle), parent);
+    MsgBox(text, App::Title(), parent);
 }
 
 }  // namespace

@@ -9,7 +9,7 @@
 #include <QVBoxLayout>
 
 #include "browser.h"
-#include "windows/maker.h"
+#include "platform/app.h"
 
 namespace platform {
 namespace {
@@ -32,7 +32,7 @@ QString quoted(const QString& text) {
 }  // namespace
 
 HelpWindow::HelpWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
-    setWindowTitle(QStringLiteral("%1 Help").arg(QString::fromUtf8(maker::AppTitle)));
+    setWindowTitle(QStringLiteral("%1 Help").arg(App::Title()));
     // Help is part of the game: an open help window must not keep the game running after its
     // main window has closed.
     setAttribute(Qt::WA_QuitOnClose, false);

@@ -6,9 +6,8 @@ namespace artbake {
 namespace {
 
 class BitWriter {
-public:
-    void put(int code, int bits)
-    {
+  public:
+    void put(int code, int bits) {
         acc_ |= quint32(code) << count_;
         count_ += bits;
         while (count_ >= 8) {
@@ -17,30 +16,27 @@ public:
             count_ -= 8;
         }
     }
-    QByteArray finish()
-    {
+    QByteArray finish() {
         if (count_ > 0) {
             bytes_.append(char(acc_ & 0xFF));
         }
         return bytes_;
     }
 
-private:
+  private:
     QByteArray bytes_;
     quint32 acc_ = 0;
     int count_ = 0;
 };
 
-void put16(QByteArray& out, int v)
-{
+void put16(QByteArray& out, int v) {
     out.append(char(v & 0xFF));
     out.append(char((v >> 8) & 0xFF));
 }
 
 }  // namespace
 
-QByteArray encodeGif(const QImage& indexed)
-{
+QByteArray encodeGif(const QImage& indexed) {
     const QImage img = indexed.format() == QImage::Format_Indexed8
                            ? indexed
                            : indexed.convertToFormat(QImage::Format_Indexed8);

@@ -10,8 +10,7 @@
 #include "gifwriter.h"
 #include "quantize.h"
 
-int main(int argc, char** argv)
-{
+int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
     const QStringList args = app.arguments();
     int colours = 256;
@@ -27,7 +26,8 @@ int main(int argc, char** argv)
         }
     }
     if (files.size() != 2) {
-        std::fprintf(stderr, "usage: artbake [--colors N] [--alpha] in.png out.(png|jpg|gif|bmp)\n");
+        std::fprintf(stderr,
+                     "usage: artbake [--colors N] [--alpha] in.png out.(png|jpg|gif|bmp)\n");
         return 2;
     }
     QImage in(files[0]);

@@ -16,8 +16,7 @@ struct Entry {
 
 struct Box {
     std::vector<Entry> entries;
-    int widestAxis() const
-    {
+    int widestAxis() const {
         std::array<int, 4> lo{255, 255, 255, 255}, hi{0, 0, 0, 0};
         for (const auto& e : entries) {
             for (int k = 0; k < 4; ++k) {
@@ -33,25 +32,21 @@ struct Box {
         }
         return best;
     }
-    int range() const
-    {
+    int range() const {
         const int axis = widestAxis();
-        auto [mn, mx] = std::minmax_element(entries.begin(), entries.end(),
-                                            [axis](const Entry& a, const Entry& b) {
-                                                return a.c[axis] < b.c[axis];
-                                            });
+        auto [mn, mx] = std::minmax_element(
+            entries.begin(), entries.end(),
+            [axis](const Entry& a, const Entry& b) { return a.c[axis] < b.c[axis]; });
         return mx->c[axis] - mn->c[axis];
     }
-    qint64 weight() const
-    {
+    qint64 weight() const {
         qint64 w = 0;
         for (const auto& e : entries) {
             w += e.count;
         }
         return w;
     }
-    QRgb mean() const
-    {
+    QRgb mean() const {
         std::array<double, 4> sum{};
         double w = 0;
         for (const auto& e : entries) {
@@ -65,8 +60,7 @@ struct Box {
     }
 };
 
-int distance(QRgb a, QRgb b)
-{
+int distance(QRgb a, QRgb b) {
     const int dr = qRed(a) - qRed(b), dg = qGreen(a) - qGreen(b), db = qBlue(a) - qBlue(b),
               da = qAlpha(a) - qAlpha(b);
     return 3 * dr * dr + 4 * dg * dg + 2 * db * db + 4 * da * da;
@@ -74,8 +68,7 @@ int distance(QRgb a, QRgb b)
 
 }  // namespace
 
-QImage quantize(const QImage& input, int colours, bool keepAlpha)
-{
+QImage quantize(const QImage& input, int colours, bool keepAlpha) {
     colours = std::clamp(colours, 1, 256);
     QImage src = input.convertToFormat(QImage::Format_ARGB32);
     if (!keepAlpha) {
@@ -116,12 +109,17 @@ QImage quantize(const QImage& input, int colours, bool keepAlpha)
         for (const auto& [rgb, count] : histogram) {
             palette.append(rgb);
         }
+        std::sort(palette.begin(), palette.end());
     } else {
         Box all;
         all.entries.reserve(histogram.size());
         for (const auto& [rgb, count] : histogram) {
             all.entries.push_back({{qRed(rgb), qGreen(rgb), qBlue(rgb), qAlpha(rgb)}, count});
         }
+        // The same colours must give the same palette whatever order the pixels came in
+        // (a mirrored arrow must stay the exact mirror).
+        std::sort(all.entries.begin(), all.entries.end(),
+                  [](const Entry& a, const Entry& b) { return a.c < b.c; });
         std::vector<Box> boxes{std::move(all)};
         while (int(boxes.size()) < colours) {
             // Split the box where a split buys most: wide colour range, many pixels.
@@ -142,8 +140,10 @@ QImage quantize(const QImage& input, int colours, bool keepAlpha)
             }
             Box& box = boxes[pick];
             const int axis = box.widestAxis();
-            std::sort(box.entries.begin(), box.entries.end(),
-                      [axis](const Entry& a, const Entry& b) { return a.c[axis] < b.c[axis]; });
+            std::stable_sort(box.entries.begin(), box.entries.end(),
+                             [axis](const Entry& a, const Entry& b) {
+                                 return a.c[axis] != b.c[axis] ? a.c[axis] < b.c[axis] : a.c < b.c;
+                             });
             const qint64 half = box.weight() / 2;
             qint64 acc = 0;
             size_t cut = 1;
