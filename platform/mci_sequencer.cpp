@@ -39,6 +39,10 @@ Sequencer::Sequencer() {
 }
 
 Sequencer::~Sequencer() {
+    // This runs at exit, maybe after the logging category is gone: say nothing more.
+    for (int level : {FLUID_PANIC, FLUID_ERR, FLUID_WARN, FLUID_INFO, FLUID_DBG}) {
+        fluid_set_log_function(level, nullptr, nullptr);
+    }
     endPlayer();
     if (driver_) {
         delete_fluid_audio_driver(driver_);
