@@ -38,11 +38,15 @@ class TestSoundPlay : public QObject {
         if (!hasOutput_) {
             QSKIP("no audio output device (start PulseAudio with scripts/start-audio.sh)");
         }
+        // Timers keep ticking while the cue plays, so windows can still repaint.
+        qint64 tickAt = -1;
         QElapsedTimer t;
+        QTimer::singleShot(100, [&] { tickAt = t.elapsed(); });
         t.start();
         Roll(oneSecond_);
         const qint64 ms = t.elapsed();
         QVERIFY2(ms >= 800 && ms <= 3000, qPrintable(QString::number(ms)));
+        QVERIFY(tickAt >= 0 && tickAt < ms);
     }
 
     void rollWithoutOutputReturnsAtOnce() {
