@@ -61,8 +61,10 @@ class Main : public platform::Form {
     QMenuBar* menuBar();
 
     const core::Board& board() const { return board_; }
-    // Tests deal from a fixed sequence instead of the clock.
+    // Tests deal from a fixed sequence instead of the clock. The default applies to Main
+    // windows created afterwards (the first deal runs at creation).
     void setRandomSource(core::RandomSource* random) { random_ = random; }
+    static void setDefaultRandomSource(core::RandomSource* random);
 
     // Event handlers.
     void Picture2_MouseDown(int index, int button, int shift);
