@@ -71,7 +71,11 @@ FormWindow::FormWindow(Form* form, Qt::WindowFlags flags) : QWidget(nullptr, fla
 
 bool FormWindow::event(QEvent* e) {
     if (e->type() == QEvent::WindowActivate) {
-        form_->activated();
+        // A stale activation from the window system must not reach a window under a modal one.
+        QWidget* modal = QApplication::activeModalWidget();
+        if (!modal || modal == this) {
+            form_->activated();
+        }
     }
     return QWidget::event(e);
 }
