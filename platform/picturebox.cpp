@@ -1,5 +1,6 @@
 #include "picturebox.h"
 
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 
@@ -74,6 +75,42 @@ void PictureBox::paintEvent(QPaintEvent* e) {
     p.fillRect(rect(), back_);
     p.drawImage(0, 0, pictureImage());
     p.drawImage(0, 0, surface_);
+    if (showsFocus_ && hasFocus()) {
+        // Drawn over the tile, never taking room from it: yellow on a dark edge shows on any
+        // picture.
+        p.setClipping(false);
+        p.setPen(QPen(QColor(0x2B, 0x2B, 0x3A), 8));
+        p.drawRect(rect().adjusted(4, 4, -4, -4));
+        p.setPen(QPen(QColor(0xFF, 0xD2, 0x3F), 4));
+        p.drawRect(rect().adjusted(4, 4, -4, -4));
+    }
+}
+
+void PictureBox::keyPressEvent(QKeyEvent* e) {
+    switch (e->key()) {
+        case Qt::Key_Left:
+        case Qt::Key_Right:
+        case Qt::Key_Up:
+        case Qt::Key_Down:
+        case Qt::Key_Space:
+        case Qt::Key_Return:
+        case Qt::Key_Enter:
+            emit keyPressed(e->key(), e->modifiers());
+            e->accept();
+            break;
+        default:
+            QWidget::keyPressEvent(e);
+    }
+}
+
+void PictureBox::focusInEvent(QFocusEvent* e) {
+    QWidget::focusInEvent(e);
+    update();
+}
+
+void PictureBox::focusOutEvent(QFocusEvent* e) {
+    QWidget::focusOutEvent(e);
+    update();
 }
 
 void PictureBox::mousePressEvent(QMouseEvent* e) {

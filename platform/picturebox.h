@@ -27,13 +27,20 @@ class PictureBox : public QWidget {
     // Erases the drawing; the picture stays.
     void Cls();
 
+    // Draws a thick frame over the picture while the box has the keyboard focus.
+    void setShowsFocus(bool on) { showsFocus_ = on; }
+
   signals:
     void pressed(int button, Qt::KeyboardModifiers modifiers);
+    void keyPressed(int key, Qt::KeyboardModifiers modifiers);
 
   protected:
     void paintEvent(QPaintEvent*) override;
     void resizeEvent(QResizeEvent*) override;
     void mousePressEvent(QMouseEvent* e) override;
+    void keyPressEvent(QKeyEvent* e) override;
+    void focusInEvent(QFocusEvent* e) override;
+    void focusOutEvent(QFocusEvent* e) override;
 
   private:
     QImage composite() const;
@@ -43,6 +50,7 @@ class PictureBox : public QWidget {
     Picture picture_;
     mutable QImage pictureImage_;  // decoded when first drawn: hidden boxes never decode
     mutable bool decoded_ = true;
+    bool showsFocus_ = false;
     QImage surface_;  // transparent where nothing was drawn
 };
 

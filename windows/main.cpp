@@ -1,5 +1,8 @@
 #include "main.h"
 
+#include <QDropEvent>
+#include <QMimeData>
+#include <QTimer>
 #include <QVBoxLayout>
 
 #include "core/gallery.h"
@@ -69,6 +72,7 @@ class Main::DealView : public core::DealHooks {
     void cellCleared(int cell) override { m_.Picture2(cell)->Cls(); }
     void cellDealt(int cell, core::TileRef tile) override {
         m_.Picture2(cell)->setPicture(m_.ImageList1().ExtractIcon(tile.tile + 1));
+        m_.describeCell(cell);
     }
     void pump() override { platform::DoEvents(); }
     void dealFinished() override {
@@ -273,6 +277,15 @@ platform::FormWindow* Main::createWindow() {
         picStore_[n] = box;
     }
 
+    for (ClassicButton* b : {cmdHint_, cmdLoad_, cmdMove_[1], cmdMove_[0]}) {
+        // The arrows have no caption: their tooltip names them; every tooltip describes.
+        b->setAccessibleName(b->text().isEmpty() ? b->toolTip() : b->text());
+        b->setAccessibleDescription(b->toolTip());
+    }
+    w->setAcceptDrops(true);
+    w->installEventFilter(this);
+    windowPtr_ = w;
+
     w->move(0, 0);
     cmdHint_->setFocus();
     return w;
@@ -328,8 +341,12 @@ PictureBox* Main::newCell(int index) {
     cell->setObjectName(QStringLiteral("Picture2_%1").arg(index));
     cell->resize(tmpl->size());
     cell->setBackColor(tmpl->BackColor());
-    cell->setFocusPolicy(Qt::NoFocus);
+    // Cells follow the buttons in the tab order; a mouse click does not move the focus.
+    cell->setFocusPolicy(Qt::TabFocus);
+    cell->setShowsFocus(true);
     cell->hide();
+    connect(cell, &PictureBox::keyPressed, this,
+            [this, index](int key, Qt::KeyboardModifiers) { cellKey(index, key); });
     connect(cell, &PictureBox::pressed, this,
             [this, index](int button, Qt::KeyboardModifiers mods) {
                 int shift = 0;
@@ -385,8 +402,83 @@ void Main::Picture2_MouseDown(int index, int button, int shift) {
             setMousePointer(0);
             break;
         case core::Board::Press::Ignored:
-            break;
+            return;
     }
+    describeCell(index);
+    describeCell(board_.Held);
+}
+
+void Main::cellKey(int index, int key) {
+    const int row = index / core::kGrid, col = index % core::kGrid;
+    int target = index;
+    switch (key) {
+        case Qt::Key_Left:
+            target = col > 0 ? index - 1 : index;
+            break;
+        case Qt::Key_Right:
+            target = col < core::kGrid - 1 ? index + 1 : index;
+            break;
+        case Qt::Key_Up:
+            target = row > 0 ? index - core::kGrid : index;
+            break;
+        case Qt::Key_Down:
+            target = row < core::kGrid - 1 ? index + core::kGrid : index;
+            break;
+        case Qt::Key_Space:
+        case Qt::Key_Return:
+        case Qt::Key_Enter:
+            Picture2_MouseDown(index, 1, 0);  // exactly what a left press does
+            return;
+        default:
+            return;
+    }
+    Picture2(target)->setFocus(Qt::TabFocusReason);
+}
+
+QString Main::cellDescription(int index) const {
+    const core::TileRef tile = board_.cell(index);
+    if (tile.empty()) {
+        return QStringLiteral("empty");
+    }
+    return QStringLiteral("tile %1 of 16, row %2, column %3, %4")
+        .arg(tile.tile + 1)
+        .arg(index / core::kGrid + 1)
+        .arg(index % core::kGrid + 1)
+        .arg(board_.fits(tile, index) ? QStringLiteral("in place")
+                                      : QStringLiteral("not in place"));
+}
+
+void Main::describeCell(int index) {
+    if (index >= 0 && index < core::kCells && picture2_[index]) {
+        picture2_[index]->setAccessibleName(cellDescription(index));
+    }
+}
+
+bool Main::eventFilter(QObject* watched, QEvent* event) {
+    // A picture file dropped on the window is played like one chosen with "Load Custom  Image".
+    if (watched != windowPtr_) {
+        return Form::eventFilter(watched, event);
+    }
+    const bool hover = event->type() == QEvent::DragEnter || event->type() == QEvent::DragMove;
+    if (!hover && event->type() != QEvent::Drop) {
+        return false;
+    }
+    auto* drop = static_cast<QDropEvent*>(event);
+    const QList<QUrl> urls = drop->mimeData()->urls();
+    if (urls.size() != 1 || !urls.first().isLocalFile()) {
+        return false;
+    }
+    drop->acceptProposedAction();
+    if (!hover) {
+        const QString path = urls.first().toLocalFile();
+        // After the drop has finished, so the file manager is not kept waiting on a message.
+        QTimer::singleShot(0, this, [this, path] {
+            if (isLoaded() && !busy()) {
+                playOwnPicture(path);
+            }
+        });
+    }
+    return true;
 }
 
 void Main::cmdMove_Click(int index) {

@@ -80,6 +80,10 @@ class Main : public platform::Form {
 
     // Plays a picture file as cmdLoad does after the dialog (also for a dropped file).
     void playOwnPicture(const QString& path);
+    // Keyboard play on a focused cell: arrows move between cells, Space/Enter press.
+    void cellKey(int index, int key);
+    // What a screen reader says for cell i.
+    QString cellDescription(int index) const;
 
   protected:
     void Form_Initialize() override;
@@ -89,6 +93,7 @@ class Main : public platform::Form {
     platform::FormWindow* createWindow() override;
     void windowDestroyed() override;
     bool busy() const override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
     class DealView;
@@ -96,6 +101,7 @@ class Main : public platform::Form {
     void showHelp(qint16 command, qint32 context);
     platform::PictureBox* newCell(int index);
     QString audioPath(const char* name) const;
+    void describeCell(int index);
 
     core::Board board_;
     platform::ClockRandom clockRandom_;
@@ -105,6 +111,7 @@ class Main : public platform::Form {
     platform::CommonDialog commonDialog1_;
 
     // Controls, valid while loaded.
+    QWidget* windowPtr_ = nullptr;
     QWidget* client_ = nullptr;
     QMenuBar* menuBar_ = nullptr;
     std::array<platform::PictureBox*, 17> picture2_{};
