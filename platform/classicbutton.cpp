@@ -21,7 +21,7 @@ void ClassicButton::setBackColor(const QColor& c) {
 
 void ClassicButton::setPicture(const Picture& p) {
     picture_ = p;
-    image_ = p.image();
+    image_ = p.imageForScale(devicePixelRatioF());
     update();
 }
 
@@ -62,9 +62,10 @@ void ClassicButton::paintEvent(QPaintEvent*) {
     p.setClipRect(b.adjusted(1, 1, -1, -1));
     if (!image_.isNull()) {
         // A picture button shows its picture centred, clipped by the bevel if larger.
-        const QPoint at =
-            inner.center() - QPoint(image_.width() / 2, image_.height() / 2) + QPoint(1, 1);
-        p.drawImage(at, image_);
+        const QSizeF size = image_.deviceIndependentSize();
+        const QPointF at =
+            QPointF(inner.center()) - QPointF(size.width() / 2, size.height() / 2) + QPointF(1, 1);
+        p.drawImage(QRectF(at, size), image_);
     }
     if (!text().isEmpty()) {
         p.setFont(font());

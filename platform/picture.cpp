@@ -74,6 +74,20 @@ QImage Picture::image() const {
     return QImage(d_->path);
 }
 
+QImage Picture::imageForScale(qreal dpr) const {
+    if (d_ && dpr > 1.0 && d_->image.isNull() && !d_->path.isEmpty()) {
+        const int dot = int(d_->path.lastIndexOf('.'));
+        if (dot > 0) {
+            QImage sharp(d_->path.left(dot) + QStringLiteral("@2x") + d_->path.mid(dot));
+            if (!sharp.isNull()) {
+                sharp.setDevicePixelRatio(2.0);
+                return sharp;
+            }
+        }
+    }
+    return image();
+}
+
 QSize Picture::pixelSize() const {
     if (!d_) {
         return {};

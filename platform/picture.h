@@ -28,6 +28,9 @@ class Picture {
     bool isEmpty() const { return !d_; }
     quint64 Handle() const;
     QImage image() const;
+    // The pixels for a display scaled by `dpr`: a file's sharp "@2x" twin where one exists
+    // (its device pixel ratio set, so it draws at the same logical size), else image().
+    QImage imageForScale(qreal dpr) const;
     QSize pixelSize() const;
     int Width() const { return pixelsToHiMetric(pixelSize().width()); }    // HiMetric
     int Height() const { return pixelsToHiMetric(pixelSize().height()); }  // HiMetric

@@ -167,7 +167,7 @@ void ImageBox::paintEvent(QPaintEvent*) {
         area = rect().adjusted(2, 2, -2, -2);
     }
     if (!image_.isNull() && !stretch_) {
-        p.drawImage(area.topLeft(), image_);
+        p.drawImage(QRectF(area.topLeft(), image_.deviceIndependentSize()), image_);
     }
 }
 

@@ -63,7 +63,8 @@ platform::FormWindow* About::createWindow() {
     QPalette lp = link->palette();
     lp.setColor(QPalette::WindowText, QColor(0x00, 0x00, 0xC0));
     link->setPalette(lp);
-    const QPixmap hand(QStringLiteral(":/art/hand.png"));
+    QPixmap hand = QPixmap::fromImage(platform::Picture::fromFile(QStringLiteral(":/art/hand.png"))
+                                          .imageForScale(w->devicePixelRatioF()));
     link->setCursor(hand.isNull() ? QCursor(Qt::PointingHandCursor) : QCursor(hand, 5, 0));
     link->onClick = [this] { Label4_Click(); };
     label4_ = link;
