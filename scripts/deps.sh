@@ -9,7 +9,7 @@ packages=(
     librsvg2-bin
     fonts-dejavu-core fonts-dejavu-extra fonts-liberation2 fonts-comic-neue
     libbenchmark-dev clang-format
-    xvfb xdotool openbox x11-utils imagemagick
+    xvfb xauth xdotool openbox x11-utils imagemagick procps
     pulseaudio pulseaudio-utils sox
     clang libclang-rt-14-dev
     desktop-file-utils appstream
