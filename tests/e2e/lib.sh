@@ -1,0 +1,396 @@
+# shellcheck shell=bash disable=SC2034  # the scripts read what the helpers set
+# Shared by the end-to-end scripts: a private X server with a window manager, the real game
+# started on it, driven with xdotool and checked on screenshots with ImageMagick.
+#
+# A script sources this file, calls e2e_init "$0" "$@" and then the helpers below. Every
+# helper that finds a fault calls e2e_fail, which ends the script; the exit trap then saves
+# the screenshots under <build>/e2e-artifacts/<script>/ and stops the game, openbox and Xvfb.
+
+set -euo pipefail
+
+readonly E2E_SCREEN_W=1280
+readonly E2E_SCREEN_H=1024
+readonly E2E_CLIENT_W=777
+readonly E2E_CLIENT_H=517
+readonly E2E_MAIN_TITLE=' Tessaro 4.0  -  Copyright © 2026 Pebblewick Software '
+# xdotool matches names as extended regular expressions, byte by byte.
+readonly E2E_MAIN_RE='^ Tessaro 4\.0  -  Copyright © 2026 Pebblewick Software $'
+readonly E2E_CELL_COLOUR=41623E
+
+E2E_BIN=""
+E2E_BUILD=""
+E2E_ART=""
+E2E_NAME=""
+E2E_WORK=""
+E2E_ARTIFACTS=""
+E2E_XVFB_PID=""
+E2E_WM_PID=""
+E2E_GAME_PID=""
+E2E_SHOT_COUNT=0
+E2E_SHOT=""
+
+# Filled by e2e_geometry: the window's own area (without the frame) on the screen.
+GX=0 GY=0 GW=0 GH=0
+# Filled by e2e_measure_main: the client area's and the board's top-left on the screen.
+CX=0 CY=0 BX=0 BY=0 MAIN_WIN=""
+# Filled by e2e_open_menu: the popup on the screen.
+PX=0 PY=0 PW=0 PH=0
+
+e2e_log() { echo "[$(date +%T.%3N)] $*"; }
+
+e2e_fail() {
+    echo "FAIL: $*" >&2
+    exit 1
+}
+
+# e2e_init <script path> <tessaro binary>
+e2e_init() {
+    E2E_NAME=$(basename "$1" .sh)
+    E2E_BIN=${2:-}
+    if [ -z "$E2E_BIN" ] || [ ! -x "$E2E_BIN" ]; then
+        echo "usage: $1 <build>/bin/tessaro (got '${E2E_BIN}')" >&2
+        exit 2
+    fi
+    E2E_BIN=$(cd "$(dirname "$E2E_BIN")" && pwd)/$(basename "$E2E_BIN")
+    E2E_BUILD=$(dirname "$(dirname "$E2E_BIN")")
+    E2E_ART=$E2E_BUILD/resources/art
+    E2E_ARTIFACTS=$E2E_BUILD/e2e-artifacts/$E2E_NAME
+    local tool
+    for tool in Xvfb openbox xdotool xwininfo xprop xdpyinfo import convert compare; do
+        command -v "$tool" >/dev/null || {
+            echo "$E2E_NAME: $tool is not installed" >&2
+            exit 2
+        }
+    done
+    [ -f "$E2E_ART/startup.png" ] || {
+        echo "$E2E_NAME: $E2E_ART/startup.png is missing: build the tessaro target" >&2
+        exit 2
+    }
+    E2E_WORK=$(mktemp -d "${TMPDIR:-/tmp}/tessaro-e2e.XXXXXX")
+    # Artifacts of an earlier run would be mistaken for this one's.
+    rm -rf "$E2E_ARTIFACTS"
+    trap e2e_cleanup EXIT
+    trap 'exit 130' INT
+    trap 'exit 143' TERM
+}
+
+e2e_stop_pid() {
+    local pid=$1 i
+    [ -n "$pid" ] || return 0
+    kill -0 "$pid" 2>/dev/null || return 0
+    kill -TERM "$pid" 2>/dev/null || true
+    for i in $(seq 30); do
+        kill -0 "$pid" 2>/dev/null || break
+        sleep 0.1
+    done
+    kill -KILL "$pid" 2>/dev/null || true
+    wait "$pid" 2>/dev/null || true
+}
+
+e2e_cleanup() {
+    local rc=$?
+    set +e
+    if [ "$rc" -ne 0 ] && [ -n "$E2E_WORK" ]; then
+        if [ -n "$E2E_XVFB_PID" ] && kill -0 "$E2E_XVFB_PID" 2>/dev/null; then
+            import -window root "$E2E_WORK/zz-at-failure.png" 2>/dev/null
+        fi
+        mkdir -p "$E2E_ARTIFACTS"
+        cp "$E2E_WORK"/*.png "$E2E_WORK"/*.log "$E2E_ARTIFACTS"/ 2>/dev/null
+        echo "$E2E_NAME: screenshots and logs of the failed run are in $E2E_ARTIFACTS" >&2
+    fi
+    e2e_stop_pid "$E2E_GAME_PID"
+    e2e_stop_pid "$E2E_WM_PID"
+    e2e_stop_pid "$E2E_XVFB_PID"
+    [ -n "$E2E_WORK" ] && rm -rf "$E2E_WORK"
+    exit "$rc"
+}
+
+# e2e_wait <seconds> <command…>: runs the command every 0.1 s until it succeeds.
+e2e_wait() {
+    local timeout=$1
+    shift
+    local deadline=$(($(date +%s%N) + timeout * 1000000000))
+    while ! "$@"; do
+        [ "$(date +%s%N)" -lt "$deadline" ] || return 1
+        sleep 0.1
+    done
+}
+
+e2e_x_ready() { xdpyinfo -display "$1" >/dev/null 2>&1; }
+
+e2e_start_x() {
+    local n tries
+    # A random display number, so parallel runs and other users' servers do not meet.
+    for tries in $(seq 40); do
+        n=$((100 + (RANDOM + $$ + tries) % 800))
+        if [ -e "/tmp/.X$n-lock" ] || [ -e "/tmp/.X11-unix/X$n" ]; then
+            continue
+        fi
+        Xvfb ":$n" -screen 0 "${E2E_SCREEN_W}x${E2E_SCREEN_H}x24" -nolisten tcp -noreset \
+            >"$E2E_WORK/xvfb.log" 2>&1 &
+        E2E_XVFB_PID=$!
+        local _
+        for _ in $(seq 100); do
+            e2e_x_ready ":$n" && break
+            kill -0 "$E2E_XVFB_PID" 2>/dev/null || break
+            sleep 0.1
+        done
+        if e2e_x_ready ":$n"; then
+            export DISPLAY=":$n"
+            break
+        fi
+        # Lost a race for the number: try another.
+        e2e_stop_pid "$E2E_XVFB_PID"
+        E2E_XVFB_PID=""
+    done
+    [ -n "$E2E_XVFB_PID" ] || e2e_fail "could not start Xvfb"
+    e2e_log "Xvfb on $DISPLAY"
+
+    openbox --sm-disable >"$E2E_WORK/openbox.log" 2>&1 &
+    E2E_WM_PID=$!
+    e2e_wait 20 e2e_wm_ready || e2e_fail "openbox did not take over the screen"
+}
+
+e2e_wm_ready() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; }
+
+e2e_start_game() {
+    # The game draws on the X server whatever the caller's shell asked for.
+    QT_QPA_PLATFORM=xcb WAYLAND_DISPLAY='' "$E2E_BIN" >>"$E2E_WORK/game.log" 2>&1 &
+    E2E_GAME_PID=$!
+    e2e_log "game started (pid $E2E_GAME_PID)"
+}
+
+e2e_game_running() { kill -0 "$E2E_GAME_PID" 2>/dev/null; }
+
+# e2e_wait_game_exit <seconds>: waits for the game to end and leaves its status in GAME_RC.
+e2e_wait_game_exit() {
+    e2e_wait "$1" e2e_not e2e_game_running || return 1
+    GAME_RC=0
+    wait "$E2E_GAME_PID" || GAME_RC=$?
+    E2E_GAME_PID=""
+}
+
+e2e_not() { ! "$@"; }
+
+# Visible windows of the game, newest last.
+e2e_windows() { xdotool search --onlyvisible --pid "$E2E_GAME_PID" 2>/dev/null || true; }
+
+# e2e_geometry <window>: its own area on the screen into GX GY GW GH.
+e2e_geometry() {
+    local info
+    info=$(xwininfo -id "$1" 2>/dev/null) || return 1
+    GX=$(awk '/Absolute upper-left X:/ {print $4}' <<<"$info")
+    GY=$(awk '/Absolute upper-left Y:/ {print $4}' <<<"$info")
+    GW=$(awk '/^ *Width:/ {print $2}' <<<"$info")
+    GH=$(awk '/^ *Height:/ {print $2}' <<<"$info")
+}
+
+e2e_override_redirect() { xwininfo -id "$1" 2>/dev/null | grep -q 'Override Redirect State: yes'; }
+
+# e2e_find_name <regex>: prints the first visible game window with a matching name.
+e2e_find_name() {
+    local w
+    w=$(xdotool search --onlyvisible --pid "$E2E_GAME_PID" --name "$1" 2>/dev/null | head -1)
+    [ -n "$w" ] && echo "$w"
+}
+
+# e2e_find_size <w> <h>: prints the first visible, managed game window of that size.
+e2e_find_size() {
+    local w
+    for w in $(e2e_windows); do
+        e2e_override_redirect "$w" && continue
+        e2e_geometry "$w" || continue
+        if [ "$GW" -eq "$1" ] && [ "$GH" -eq "$2" ]; then
+            echo "$w"
+            return 0
+        fi
+    done
+    return 1
+}
+
+# e2e_wait_name <regex> <seconds> / e2e_wait_size <w> <h> <seconds>: print the window id.
+e2e_wait_name() {
+    local deadline=$(($(date +%s%N) + $2 * 1000000000))
+    until e2e_find_name "$1"; do
+        [ "$(date +%s%N)" -lt "$deadline" ] || return 1
+        sleep 0.1
+    done
+}
+e2e_wait_size() {
+    local deadline=$(($(date +%s%N) + $3 * 1000000000))
+    until e2e_find_size "$1" "$2"; do
+        [ "$(date +%s%N)" -lt "$deadline" ] || return 1
+        sleep 0.1
+    done
+}
+
+e2e_window_gone() { ! xwininfo -id "$1" 2>/dev/null | grep -q 'Map State: IsViewable'; }
+
+# e2e_frame_origin <window>: prints the top-left of the window manager's frame around it.
+e2e_frame_origin() {
+    local ext left top
+    ext=$(xprop -id "$1" _NET_FRAME_EXTENTS 2>/dev/null | sed -n 's/.*= *//p')
+    left=$(cut -d, -f1 <<<"${ext:-0, 0, 0, 0}" | tr -d ' ')
+    top=$(cut -d, -f3 <<<"${ext:-0, 0, 0, 0}" | tr -d ' ')
+    e2e_geometry "$1"
+    echo "$((GX - left)) $((GY - top))"
+}
+
+# e2e_shot <label>: a screenshot of the whole screen, kept in order; its path in E2E_SHOT.
+e2e_shot() {
+    E2E_SHOT_COUNT=$((E2E_SHOT_COUNT + 1))
+    E2E_SHOT=$(printf '%s/%02d-%s.png' "$E2E_WORK" "$E2E_SHOT_COUNT" "$1")
+    import -window root "$E2E_SHOT"
+}
+
+# e2e_click <x> <y> [button]. A move with --sync waits for the pointer to get there, and
+# would wait for seconds when it is there already.
+e2e_click() {
+    local X Y SCREEN WINDOW
+    eval "$(xdotool getmouselocation --shell)"
+    if [ "$X" -ne "$1" ] || [ "$Y" -ne "$2" ]; then
+        xdotool mousemove --sync "$1" "$2"
+    fi
+    xdotool click "${3:-1}"
+}
+
+# e2e_pixel <image> <x> <y>: RRGGBB.
+e2e_pixel() { convert "$1" -crop "1x1+$2+$3" +repage -format '%[hex:p{0,0}]' info: | cut -c1-6; }
+
+# e2e_plain <image> <w> <h> <x> <y>: the colour RRGGBB when the region is one colour only.
+e2e_plain() {
+    local n
+    n=$(convert "$1" -crop "$2x$3+$4+$5" +repage -format '%k' info:)
+    if [ "$n" = 1 ]; then e2e_pixel "$1" "$4" "$5"; else echo mixed; fi
+}
+
+# e2e_share <image> <w> <h> <x> <y> <RRGGBB>: the fraction of the region in exactly that colour.
+e2e_share() {
+    convert "$1" -crop "$2x$3+$4+$5" +repage -alpha off -fill black +opaque "#$6" \
+        -fill white -opaque "#$6" -colorspace gray -format '%[fx:mean]' info:
+}
+
+# e2e_rmse <image a> <image b>: normalised root mean square difference, 0 (same) to 1.
+e2e_rmse() { compare -metric RMSE "$1" "$2" null: 2>&1 | sed 's/.*(\(.*\)).*/\1/' || true; }
+
+# e2e_squares <image> <x> <y>: pixel signatures of the 16 squares of the 400 x 400 region at
+# x, y, row by row: the order of the board's cells and of a picture's tiles.
+e2e_squares() {
+    convert "$1" -crop "400x400+$2+$3" +repage -alpha off -crop 100x100 +repage \
+        -format '%#\n' info:
+}
+
+# e2e_picture_squares <png>: the same for a 400 x 400 picture file.
+e2e_picture_squares() { e2e_squares "$1" 0 0; }
+
+# Main window layout ------------------------------------------------------------------------
+
+# e2e_measure_main <window> <screenshot>: finds the client area by the board's frame, a
+# 2-pixel #E0E0E0 border at client (41, 41) around a #685766 field, so no frame or menu bar
+# height is assumed. Sets MAIN_WIN, CX, CY (client origin) and BX, BY (cell 0's top-left).
+e2e_measure_main() {
+    MAIN_WIN=$1
+    e2e_geometry "$1" || e2e_fail "Main window $1 has no geometry"
+    local corner
+    corner=$(convert "$2" -crop "160x200+$GX+$GY" +repage -depth 8 txt:- | awk '
+        NR > 1 { split($1, p, /[,:]/); c[p[1] "," p[2]] = substr($3, 2, 6) }
+        END {
+            for (y = 0; y < 198; y++) for (x = 0; x < 158; x++)
+                if (c[x "," y] == "E0E0E0" && c[(x+1) "," (y+1)] == "E0E0E0" &&
+                    c[(x+2) "," y] == "E0E0E0" && c[x "," (y+2)] == "E0E0E0" &&
+                    c[(x+2) "," (y+2)] == "685766") { print x, y; exit }
+        }')
+    [ -n "$corner" ] || e2e_fail "the board's frame is not on the Main window (see $2)"
+    CX=$((GX + ${corner% *} - 41))
+    CY=$((GY + ${corner#* } - 41))
+    BX=$((CX + 50))
+    BY=$((CY + 50))
+}
+
+# e2e_cell_centre <i>: prints the screen point in the middle of cell i.
+e2e_cell_centre() { echo "$((BX + 100 * ($1 % 4) + 50)) $((BY + 100 * ($1 / 4) + 50))"; }
+
+e2e_click_cell() {
+    local p
+    p=$(e2e_cell_centre "$1")
+    e2e_click "${p% *}" "${p#* }" "${2:-1}"
+}
+
+# e2e_read_board <image>: the 16 cells' signatures into CELLS.
+e2e_read_board() { mapfile -t CELLS < <(e2e_squares "$1" "$BX" "$BY"); }
+
+# e2e_same_set <list a> <list b>: the two newline lists hold the same items, counted.
+e2e_same_set() { [ "$(sort <<<"$1")" = "$(sort <<<"$2")" ]; }
+
+# e2e_board_shows <picture png>: a fresh screenshot shows each square of the picture once.
+e2e_board_shows() {
+    e2e_shot board
+    e2e_same_set "$(e2e_squares "$E2E_SHOT" "$BX" "$BY")" "$(e2e_picture_squares "$1")"
+}
+
+# Start card and Main window ----------------------------------------------------------------
+
+# e2e_open_main: from a fresh game, waits for the Start card, clicks START and waits for the
+# Main window with its first deal. Sets START_WIN and the Main layout.
+e2e_open_main() {
+    START_WIN=$(e2e_wait_size 581 393 20) || e2e_fail "the Start card did not appear"
+    e2e_geometry "$START_WIN"
+    local sx=$GX sy=$GY
+    e2e_click $((sx + 480 + 36)) $((sy + 320 + 12))
+    local main
+    main=$(e2e_wait_name "$E2E_MAIN_RE" 20) || e2e_fail "START did not open the Main window"
+    e2e_wait 10 e2e_window_gone "$START_WIN" || e2e_fail "the Start card stayed after START"
+    e2e_shot main
+    e2e_measure_main "$main" "$E2E_SHOT"
+    e2e_wait 20 e2e_board_shows "$E2E_ART/startup.png" ||
+        e2e_fail "the board does not show the 16 squares of startup.png (see $E2E_SHOT)"
+}
+
+# Menus -------------------------------------------------------------------------------------
+
+# e2e_menu_titles <image>: prints the x centre of each title on the Main window's menu bar,
+# found as runs of dark text pixels between the window's top and the client area.
+e2e_menu_titles() {
+    e2e_geometry "$MAIN_WIN"
+    convert "$1" -crop "${GW}x$((CY - GY))+$GX+$GY" +repage -colorspace gray -threshold 40% \
+        -negate -scale "${GW}x1!" -depth 8 txt:- | awk -v x0="$GX" '
+        BEGIN { start = -1 }
+        NR > 1 && $3 != "#000000" {
+            split($1, p, /[,:]/)
+            if (start >= 0 && p[1] - last > 8) { print x0 + int((start + last) / 2); start = -1 }
+            if (start < 0) start = p[1]
+            last = p[1]
+        }
+        END { if (start >= 0) print x0 + int((start + last) / 2) }'
+}
+
+e2e_popup() {
+    local w
+    for w in $(e2e_windows); do
+        if e2e_override_redirect "$w"; then
+            echo "$w"
+            return 0
+        fi
+    done
+    return 1
+}
+
+# e2e_open_menu <n>: clicks the n-th menu title and waits for its popup (PX PY PW PH).
+e2e_open_menu() {
+    e2e_shot menubar
+    e2e_geometry "$MAIN_WIN"
+    local titles x
+    mapfile -t titles < <(e2e_menu_titles "$E2E_SHOT")
+    [ "${#titles[@]}" -ge "$1" ] || e2e_fail "menu bar shows ${#titles[@]} titles, not $1"
+    x=${titles[$(($1 - 1))]}
+    e2e_click "$x" $(((GY + CY) / 2))
+    local popup
+    popup=$(e2e_wait 5 e2e_popup >/dev/null && e2e_popup) || e2e_fail "menu $1 did not open"
+    e2e_geometry "$popup"
+    PX=$GX PY=$GY PW=$GW PH=$GH
+}
+
+# e2e_click_menu_item <k> <count>: clicks item k of an open popup of count equal rows.
+e2e_click_menu_item() {
+    e2e_click $((PX + PW / 2)) $((PY + PH * (2 * $1 - 1) / (2 * $2)))
+}
