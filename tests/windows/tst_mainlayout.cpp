@@ -1,0 +1,423 @@
+// The windows as the child sees them: where every control sits, its colours, words, fonts and
+// tips, what actually gets painted, and how the keyboard moves through the game window.
+#include <QGroupBox>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+
+#include "platform/classicbutton.h"
+#include "platform/picturebox.h"
+#include "platform/shape.h"
+#include "windows/about.h"
+#include "windows/hint.h"
+#include "windows/start.h"
+#include "windowsfixture.h"
+
+using namespace wfix;
+
+namespace {
+
+QString textOf(QWidget* w) {
+    if (auto* b = qobject_cast<QAbstractButton*>(w)) {
+        return b->text();
+    }
+    if (auto* l = qobject_cast<QLabel*>(w)) {
+        return l->text();
+    }
+    if (auto* g = qobject_cast<QGroupBox*>(w)) {
+        return g->title();
+    }
+    return QString();
+}
+
+// The colour a control is filled with: a button's face, a box's or label's ground, a shape's fill.
+QColor groundOf(QWidget* w) {
+    if (auto* b = qobject_cast<platform::ClassicButton*>(w)) {
+        return b->BackColor();
+    }
+    if (auto* p = qobject_cast<platform::PictureBox*>(w)) {
+        return p->BackColor();
+    }
+    if (auto* s = qobject_cast<platform::Shape*>(w)) {
+        return s->fill();
+    }
+    return w->palette().color(QPalette::Window);
+}
+
+// A label's text colour, a shape's border.
+QColor inkOf(QWidget* w) {
+    if (auto* s = qobject_cast<platform::Shape*>(w)) {
+        return s->border();
+    }
+    return w->palette().color(QPalette::WindowText);
+}
+
+QWidget* client(Main& m) {
+    return child<QWidget>(m.window(), "client");
+}
+
+const QString kLiberation = QStringLiteral("Liberation Sans");
+const QString kDejaVu = QStringLiteral("DejaVu Sans");
+const QString kCondensed = QStringLiteral("DejaVu Sans Condensed");
+const QString kComic = QStringLiteral("Comic Neue");
+
+}  // namespace
+
+class TestMainLayout : public QObject {
+    Q_OBJECT
+    Fixture fx_;
+
+  private slots:
+    void initTestCase() { Fixture::initCase(); }
+    void init() { fx_.setUp(); }
+    void cleanup() { fx_.tearDown(); }
+
+    void mainControls_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QRect>("geometry");
+        QTest::addColumn<bool>("visible");
+        QTest::addColumn<QString>("text");     // null: not a text control
+        QTest::addColumn<QColor>("ground");    // invalid: not checked
+        QTest::addColumn<QColor>("ink");       // text colour or border
+        QTest::addColumn<int>("borderWidth");  // -1: not a shape
+        QTest::addColumn<QString>("family");   // empty: font not checked
+        QTest::addColumn<int>("pixelSize");
+        QTest::addColumn<bool>("bold");
+        QTest::addColumn<QString>("tip");
+
+        const QColor none;
+        const QColor cream(0xFF, 0xFF, 0xC0), grey(0xC6, 0xC6, 0xC6), brown(0x80, 0x40, 0x00);
+        const QColor sage(0x97, 0xA9, 0x8B), cell(0x41, 0x62, 0x3E);
+        const QString noText;
+        auto row = [](const char* name, QRect g, bool visible) -> QTestData& {
+            return QTest::newRow(name) << QString::fromLatin1(name) << g << visible;
+        };
+
+        row("cmdMove_0", {529, 165, 73, 89}, true)
+            << QString() << cream << none << -1 << kLiberation << 11 << false << "Previous Picture";
+        row("cmdMove_1", {612, 167, 73, 89}, true)
+            << QString() << cream << none << -1 << kLiberation << 11 << false << "Next Picture";
+        row("cmdLoad", {541, 395, 137, 57}, true)
+            << "Load Custom  Image" << QColor(0xF4, 0xF2, 0xCA) << none << -1 << kCondensed << 16
+            << true << "Load Your Own Image";
+        row("cmdHint", {530, 261, 155, 54}, true)
+            << "Give Me A Hint !" << QColor(0xFF, 0xC0, 0x80) << none << -1 << kLiberation << 16
+            << true << "Show Picture Hint";
+        row("Image3", {496, 30, 218, 57}, true)
+            << noText << none << none << -1 << QString() << 0 << false << QString();
+        row("Label1_0", {529, 140, 73, 19}, true)
+            << "Back" << grey << brown << -1 << kLiberation << 11 << true << QString();
+        row("Label1_1", {613, 140, 70, 19}, true)
+            << "Next" << grey << brown << -1 << kLiberation << 11 << true << QString();
+        row("Label3", {566, 104, 115, 24}, true) << "Change Picture" << sage << QColor(Qt::white)
+                                                 << -1 << kDejaVu << 13 << true << QString();
+        row("Image1", {527, 98, 32, 32}, true)
+            << noText << none << none << -1 << QString() << 0 << false << QString();
+        row("Shape1", {499, 68, 212, 269}, true) << noText << sage << QColor(0xDA, 0xC9, 0x85) << 5
+                                                 << QString() << 0 << false << QString();
+        row("Label2", {512, 358, 188, 109}, true)
+            << "Use Your Own Picture !" << QColor(0x75, 0xB1, 0x63) << cream << -1 << kComic << 16
+            << false << QString();
+        row("Shape2", {41, 41, 418, 418}, true)
+            << noText << QColor(0x68, 0x57, 0x66) << QColor(0xE0, 0xE0, 0xE0) << 2 << QString() << 0
+            << false << QString();
+        row("Image2", {2, 1, 774, 511}, true)
+            << noText << none << none << -1 << QString() << 0 << false << QString();
+        row("Picture3", {56, 16, 108, 108}, false)
+            << noText << QColor(Qt::black) << none << -1 << QString() << 0 << false << QString();
+        row("Picture1", {23, 488, 400, 400}, false)
+            << noText << none << none << -1 << QString() << 0 << false << QString();
+        row("Picture2_16", {184, 16, 100, 100}, false)
+            << noText << cell << none << -1 << QString() << 0 << false << QString();
+        for (int i = 0; i < core::kCells; ++i) {
+            const QByteArray name = "Picture2_" + QByteArray::number(i);
+            row(name.constData(), {50 + 100 * (i % 4), 50 + 100 * (i / 4), 100, 100}, true)
+                << noText << cell << none << -1 << QString() << 0 << false << QString();
+        }
+    }
+    void mainControls() {
+        QFETCH(QString, name);
+        QFETCH(QRect, geometry);
+        QFETCH(bool, visible);
+        QFETCH(QString, text);
+        QFETCH(QColor, ground);
+        QFETCH(QColor, ink);
+        QFETCH(int, borderWidth);
+        QFETCH(QString, family);
+        QFETCH(int, pixelSize);
+        QFETCH(bool, bold);
+        QFETCH(QString, tip);
+
+        Main& m = fx_.shownMain();
+        QWidget* w = child<QWidget>(m.window(), name);
+        QVERIFY(w);
+        QCOMPARE(w->parentWidget(), client(m));
+        QCOMPARE(w->geometry(), geometry);
+        QCOMPARE(w->isVisible(), visible);
+        if (!text.isNull()) {
+            QCOMPARE(textOf(w), text);
+        }
+        if (ground.isValid()) {
+            QCOMPARE(groundOf(w), ground);
+        }
+        if (ink.isValid()) {
+            QCOMPARE(inkOf(w), ink);
+        }
+        if (borderWidth >= 0) {
+            auto* shape = qobject_cast<platform::Shape*>(w);
+            QVERIFY(shape);
+            QCOMPARE(shape->borderWidth(), borderWidth);
+        }
+        if (!family.isEmpty()) {
+            QCOMPARE(w->font().family(), family);
+            // The bundled face must really be there, or the text falls back to any font.
+            QCOMPARE(QFontInfo(w->font()).family(), family);
+            QCOMPARE(w->font().pixelSize(), pixelSize);
+            QCOMPARE(w->font().bold(), bold);
+        }
+        QCOMPARE(w->toolTip(), tip);
+    }
+
+    // Colours as painted, where a wrong fill, a missing border or a label that does not fill
+    // its ground would show.
+    void mainPaintsItsColours_data() {
+        QTest::addColumn<QPoint>("at");  // in the client area
+        QTest::addColumn<QColor>("colour");
+        QTest::newRow("Back label ground") << QPoint(531, 142) << QColor(0xC6, 0xC6, 0xC6);
+        QTest::newRow("Next label ground") << QPoint(615, 142) << QColor(0xC6, 0xC6, 0xC6);
+        QTest::newRow("Change Picture ground") << QPoint(568, 106) << QColor(0x97, 0xA9, 0x8B);
+        QTest::newRow("own picture label ground") << QPoint(514, 458) << QColor(0x75, 0xB1, 0x63);
+        QTest::newRow("picture panel fill") << QPoint(508, 200) << QColor(0x97, 0xA9, 0x8B);
+        QTest::newRow("picture panel border") << QPoint(501, 200) << QColor(0xDA, 0xC9, 0x85);
+        QTest::newRow("board frame fill") << QPoint(46, 250) << QColor(0x68, 0x57, 0x66);
+        QTest::newRow("board frame border") << QPoint(41, 250) << QColor(0xE0, 0xE0, 0xE0);
+    }
+    void mainPaintsItsColours() {
+        QFETCH(QPoint, at);
+        QFETCH(QColor, colour);
+        Main& m = fx_.shownMain();
+        const QImage shot = client(m)->grab().toImage();
+        QCOMPARE(shot.pixelColor(at), colour);
+    }
+
+    void mainWindowFrame() {
+        Main& m = fx_.shownMain();
+        QWidget* w = m.window();
+        QCOMPARE(w->windowTitle(),
+                 QStringLiteral(" Tessaro 4.0  -  Copyright \u00A9 2026 Pebblewick Software "));
+        QCOMPARE(m.Caption(), w->windowTitle());
+
+        QMenuBar* bar = m.menuBar();
+        QCOMPARE(bar->objectName(), QStringLiteral("menuBar"));
+        QStringList captions;
+        for (QAction* a : bar->actions()) {
+            captions << a->text();
+        }
+        QCOMPARE(captions, (QStringList{"File    ", " Help"}));
+        auto items = [](QAction* menuAction) {
+            QStringList out;
+            for (QAction* a : menuAction->menu()->actions()) {
+                out << a->objectName() + '=' + a->text();
+            }
+            return out;
+        };
+        QCOMPARE(items(bar->actions().at(0)), QStringList{"Exit=Exit"});
+        QCOMPARE(items(bar->actions().at(1)),
+                 (QStringList{"Contents=How to Use", "Ordering=Ordering Information",
+                              "License=License Agreement", "About1=About"}));
+
+        // The client area sits right under the menu bar and fills the rest of the window.
+        QWidget* area = client(m);
+        QVERIFY(bar->height() > 0);
+        QCOMPARE(area->size(), QSize(Main::ClientWidth, Main::ClientHeight));
+        QCOMPARE(area->mapTo(w, QPoint(0, 0)), QPoint(0, bar->height()));
+        QCOMPARE(w->size(), QSize(777, 517 + bar->height()));
+    }
+
+    void mainCannotBeResized() {
+        Main& m = fx_.shownMain();
+        QWidget* w = m.window();
+        const QSize size = w->size();
+        QCOMPARE(w->minimumSize(), size);
+        QCOMPARE(w->maximumSize(), size);
+        w->resize(size + QSize(120, 80));
+        QTest::qWait(50);
+        QCOMPARE(w->size(), size);
+        w->resize(300, 200);
+        QTest::qWait(50);
+        QCOMPARE(w->size(), size);
+    }
+
+    // The buttons come first in the tab order, then the cells for keyboard play, then round.
+    void mainKeyboardFocus() {
+        Main& m = fx_.shownMain();
+        QVERIFY(QTest::qWaitForWindowActive(m.window()));
+        QTRY_COMPARE(QApplication::focusWidget(), m.cmdHint());
+        QStringList expected{"cmdLoad", "cmdMove_1", "cmdMove_0"};
+        for (int i = 0; i < core::kCells; ++i) {
+            expected << QStringLiteral("Picture2_%1").arg(i);
+        }
+        expected << "cmdHint";
+        QStringList order;
+        for (qsizetype i = 0; i < expected.size(); ++i) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            order << QApplication::focusWidget()->objectName();
+        }
+        QCOMPARE(order, expected);
+    }
+
+    void smallWindows_data() {
+        QTest::addColumn<QString>("form");
+        QTest::addColumn<QSize>("size");
+        QTest::addColumn<QColor>("ground");  // invalid: the desktop's own
+        QTest::addColumn<QPoint>("groundAt");
+        QTest::addColumn<bool>("frameless");
+        QTest::addColumn<QString>("caption");  // null: no title bar to check
+        QTest::addColumn<QString>("focus");    // empty: not checked
+        QTest::newRow("Start") << "Start" << QSize(581, 393) << QColor(0x97, 0xA9, 0x8B)
+                               << QPoint(5, 300) << true << QString() << "Command1";
+        QTest::newRow("Hint") << "Hint" << QSize(231, 255) << QColor(0xC6, 0xBD, 0xB5)
+                              << QPoint(2, 2) << false << " Your Tessaro Hint ! " << QString();
+        QTest::newRow("Win") << "Win" << QSize(217, 103) << QColor(0xE0, 0xE0, 0xE0) << QPoint(2, 2)
+                             << true << QString() << "Command1";
+        QTest::newRow("About") << "About" << QSize(353, 306) << QColor() << QPoint() << false
+                               << "  About Tessaro 4.0" << QString();
+    }
+    void smallWindows() {
+        QFETCH(QString, form);
+        QFETCH(QSize, size);
+        QFETCH(QColor, ground);
+        QFETCH(QPoint, groundAt);
+        QFETCH(bool, frameless);
+        QFETCH(QString, caption);
+        QFETCH(QString, focus);
+
+        QWidget* w = openSmall(form);
+        QVERIFY(w);
+        QVERIFY(w->isVisible());
+        QCOMPARE(w->size(), size);
+        QCOMPARE(w->minimumSize(), size);
+        QCOMPARE(w->maximumSize(), size);
+        QCOMPARE(bool(w->windowFlags() & Qt::FramelessWindowHint), frameless);
+        if (!caption.isNull()) {
+            QCOMPARE(w->windowTitle(), caption);
+        }
+        if (ground.isValid()) {
+            QCOMPARE(w->grab().toImage().pixelColor(groundAt), ground);
+        }
+        if (!focus.isEmpty()) {
+            QVERIFY(QTest::qWaitForWindowActive(w));
+            QTRY_COMPARE(QApplication::focusWidget(), child<QWidget>(w, focus));
+        }
+    }
+
+    void smallWindowControls_data() {
+        QTest::addColumn<QString>("form");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("parent");  // empty: the window itself
+        QTest::addColumn<QRect>("geometry");
+        QTest::addColumn<QString>("text");  // null: not checked
+        QTest::addColumn<QColor>("ground");
+        QTest::addColumn<QColor>("ink");
+        const QColor none;
+        const QString top;
+        QTest::newRow("Start START")
+            << "Start"
+            << "Command1" << top << QRect(480, 320, 73, 25) << "START" << none << none;
+        QTest::newRow("Start CANCEL")
+            << "Start"
+            << "Command2" << top << QRect(480, 352, 73, 25) << "CANCEL" << none << none;
+        QTest::newRow("Hint picture")
+            << "Hint"
+            << "imgHint" << top << QRect(16, 16, 200, 200) << QString() << none << none;
+        QTest::newRow("Hint Close") << "Hint"
+                                    << "Command1" << top << QRect(71, 224, 89, 25) << "Close"
+                                    << QColor(0xFF, 0xFF, 0x80) << none;
+        QTest::newRow("Win label") << "Win"
+                                   << "Label1" << top << QRect(12, 8, 193, 49) << "You Win !"
+                                   << QColor(0xFF, 0xFF, 0x00) << QColor(0x62, 0x7C, 0x88);
+        for (int i = 0; i < 3; ++i) {
+            const QByteArray name = "Image1_" + QByteArray::number(i);
+            QTest::newRow(("Win smiley " + name).constData())
+                << "Win" << QString::fromLatin1(name) << top << QRect(16 + 40 * i, 64, 32, 32)
+                << QString() << none << none;
+        }
+        QTest::newRow("Win OK") << "Win"
+                                << "Command1" << top << QRect(144, 64, 57, 33) << "OK !" << none
+                                << none;
+        QTest::newRow("About frame")
+            << "About"
+            << "Frame1" << top << QRect(16, 112, 321, 177) << "About" << none << none;
+        QTest::newRow("About notice")
+            << "About"
+            << "Label1"
+            << "Frame1" << QRect()
+            << QStringLiteral("Tessaro 4.0") + QString(33, ' ') +
+                   QStringLiteral("Copyright \u00A9 2026 Pebblewick Software")
+            << none << none;
+        QTest::newRow("About web address")
+            << "About"
+            << "Label4"
+            << "Frame1" << QRect() << "www.pebblewick.example" << none << QColor(0x00, 0x00, 0xC0);
+        QTest::newRow("About Close")
+            << "About"
+            << "Command1"
+            << "Frame1" << QRect(240, 136, 65, 25) << "Close" << none << none;
+        QTest::newRow("About logo")
+            << "About"
+            << "Image1" << top << QRect(16, 16, 319, 92) << QString() << none << none;
+    }
+    void smallWindowControls() {
+        QFETCH(QString, form);
+        QFETCH(QString, name);
+        QFETCH(QString, parent);
+        QFETCH(QRect, geometry);
+        QFETCH(QString, text);
+        QFETCH(QColor, ground);
+        QFETCH(QColor, ink);
+
+        QWidget* w = openSmall(form);
+        QVERIFY(w);
+        QWidget* c = child<QWidget>(w, name);
+        QVERIFY(c);
+        QCOMPARE(c->parentWidget(), parent.isEmpty() ? w : child<QWidget>(w, parent));
+        QVERIFY(c->isVisible());
+        if (geometry.isValid()) {
+            QCOMPARE(c->geometry(), geometry);
+        }
+        if (!text.isNull()) {
+            QCOMPARE(textOf(c), text);
+        }
+        if (ground.isValid()) {
+            QCOMPARE(groundOf(c), ground);
+        }
+        if (ink.isValid()) {
+            QCOMPARE(inkOf(c), ink);
+        }
+    }
+
+  private:
+    // Opens a small window the way the game does, without the modal wait of Win.
+    QWidget* openSmall(const QString& name) {
+        platform::Form* f = nullptr;
+        if (name == u"Start") {
+            f = &platform::form<Start>();  // shows itself when loaded
+        } else if (name == u"Hint") {
+            f = &platform::form<Hint>();
+        } else if (name == u"Win") {
+            f = &platform::form<Win>();
+        } else if (name == u"About") {
+            f = &platform::form<About>();
+        }
+        if (!f) {
+            return nullptr;
+        }
+        f->Load();
+        f->Show();
+        (void)QTest::qWaitForWindowExposed(f->window());
+        return f->window();
+    }
+};
+
+QTEST_MAIN(TestMainLayout)
+#include "tst_mainlayout.moc"

@@ -1,0 +1,574 @@
+// Playing on the real game window: the deal as drawn, picking up and dropping tiles, walking
+// the gallery, playing one's own pictures, and the watch that notices a finished picture.
+#include <QTemporaryDir>
+
+#include "platform/app.h"
+#include "windowsfixture.h"
+
+using namespace wfix;
+using platform::Picture;
+
+namespace {
+
+const QString kFilter = QStringLiteral(
+    "JPEG Images|*.jpg|GIF Images|*.gif|Bitmap Images|*.bmp|All Images|*.jpg;*.gif;*.bmp");
+const QString kWrongSize = QStringLiteral("Wrong Image Size ! Must be 400 x 400 Pixels");
+const QString kDataDir = QStringLiteral(TESSARO_TEST_DATA "/windows/");
+
+// A picture whose 16 squares all differ, so a tile in the wrong place shows.
+QImage squares(QSize size) {
+    QImage img(size, QImage::Format_RGB32);
+    for (int y = 0; y < size.height(); ++y) {
+        for (int x = 0; x < size.width(); ++x) {
+            const int sq = (y / 100) * 4 + x / 100;
+            img.setPixel(x, y, qRgb(40 + 13 * sq, 200 - 11 * sq, (x + y) % 256));
+        }
+    }
+    return img;
+}
+
+// The file a row of the own-picture table names: "jpg 400x400" is written here, "data x.gif"
+// comes from the test data, "sample x" ships with the game.
+QString makeFile(const QTemporaryDir& dir, const QString& spec) {
+    const QString kind = spec.section(' ', 0, 0), arg = spec.section(' ', 1);
+    if (kind == u"data") {
+        return kDataDir + arg;
+    }
+    if (kind == u"sample") {
+        return platform::App::Path() + QStringLiteral("/sample/") + arg;
+    }
+    if (kind == u"missing") {
+        return dir.filePath(QStringLiteral("gone.jpg"));
+    }
+    if (kind == u"folder") {
+        const QString path = dir.filePath(QStringLiteral("folder.bmp"));
+        QDir().mkpath(path);
+        return path;
+    }
+    if (kind == u"bytes") {  // "bytes name.ext text…"
+        const QString path = dir.filePath(arg.section(' ', 0, 0));
+        QFile f(path);
+        if (f.open(QIODevice::WriteOnly)) {
+            f.write(arg.section(' ', 1).toUtf8());
+        }
+        return path;
+    }
+    if (kind == u"png-as") {  // a PNG picture under another format's name
+        const QString path = dir.filePath(arg);
+        squares({400, 400}).save(path, "PNG");
+        return path;
+    }
+    const int w = arg.section('x', 0, 0).toInt(), h = arg.section('x', 1).toInt();
+    const QString path = dir.filePath(QStringLiteral("own%1x%2.%3").arg(w).arg(h).arg(kind));
+    squares({w, h}).save(path, kind.toLatin1().constData());
+    return path;
+}
+
+QList<core::TileRef> tiles(const core::Board& b) {
+    QList<core::TileRef> out;
+    for (int i = 0; i < core::kCells; ++i) {
+        out << b.cell(i);
+    }
+    return out;
+}
+
+// Board after a press sequence: "5=-1 10=5" changes the reversed deal at cells 5 and 10.
+QList<int> reversedWith(const QString& changes) {
+    QList<int> out;
+    for (int i = 0; i < core::kCells; ++i) {
+        out << 15 - i;
+    }
+    for (const QString& c : changes.split(' ', Qt::SkipEmptyParts)) {
+        out[c.section('=', 0, 0).toInt()] = c.section('=', 1).toInt();
+    }
+    return out;
+}
+
+}  // namespace
+
+class TestMainPlay : public QObject {
+    Q_OBJECT
+    Fixture fx_;
+    QTemporaryDir dir_;
+
+  private slots:
+    void initTestCase() {
+        Fixture::initCase();
+        QVERIFY(dir_.isValid());
+    }
+    void init() { fx_.setUp(); }
+    void cleanup() { fx_.tearDown(); }
+
+    // The tile list holds the source squares exactly, and each cell shows one of them.
+    void dealCutsAndShowsEveryTile_data() {
+        QTest::addColumn<QString>("before");
+        QTest::newRow("first deal, start-up picture") << QString();
+        QTest::newRow("gallery picture after Next") << "next";
+        QTest::newRow("own picture") << "own";
+    }
+    void dealCutsAndShowsEveryTile() {
+        QFETCH(QString, before);
+        Main& m = fx_.shownMain();
+        if (before == u"next") {
+            click(m.cmdMove(1));
+        } else if (before == u"own") {
+            const QString path = makeFile(dir_, QStringLiteral("bmp 400x400"));
+            fx_.answer = [path] { return path; };
+            click(m.cmdLoad());
+        }
+        const QImage source = rgb(m.Picture1()->picture().image());
+        QCOMPARE(source.size(), QSize(400, 400));
+        QCOMPARE(m.ImageList1().Count(), 16);
+        for (int n = 0; n < core::kCells; ++n) {
+            const QImage square = source.copy(100 * (n % 4), 100 * (n / 4), 100, 100);
+            QVERIFY2(rgb(m.ImageList1().ListImages(n + 1).image()) == square,
+                     qPrintable(QStringLiteral("tile %1").arg(n)));
+        }
+        QList<int> shown(core::kCells, 0);
+        for (int i = 0; i < core::kCells; ++i) {
+            const Picture p = m.Picture2(i)->picture();
+            QVERIFY(p.isIcon());
+            int matches = 0;
+            for (int n = 0; n < core::kCells; ++n) {
+                if (p == m.ImageList1().ListImages(n + 1)) {
+                    ++matches;
+                    ++shown[n];
+                }
+            }
+            QCOMPARE(matches, 1);
+        }
+        QCOMPARE(shown, QList<int>(core::kCells, 1));
+    }
+
+    // Silver-grey is the see-through colour of the tile icons: the cell's green shows there.
+    void maskColourShowsTheCellGround() {
+        Main& m = fx_.shownMain();
+        QImage img(400, 400, QImage::Format_RGB32);
+        img.fill(QColor(0xD0, 0x30, 0x30));
+        img.setPixelColor(150, 150, QColor(0xC0, 0xC0, 0xC0));  // tile 5, at (50, 50) in it
+        m.Picture1()->setPicture(Picture::fromImage(img));
+        m.Puzzle();
+        QVERIFY(m.Picture2(10)->isVisible());  // the reversed deal puts tile 5 on cell 10
+        const QImage cell = m.Picture2(10)->grab().toImage();
+        QCOMPARE(cell.pixelColor(50, 50), QColor(0x41, 0x62, 0x3E));
+        QCOMPARE(cell.pixelColor(51, 50), QColor(0xD0, 0x30, 0x30));
+        // The tile list keeps the true colour; only the icons see through it.
+        QCOMPARE(m.ImageList1().ListImages(6).image().pixelColor(50, 50), QColor(0xC0, 0xC0, 0xC0));
+    }
+
+    // A click that arrives while a deal is running waits for the deal, then acts on the new
+    // board: it never picks up a tile of the old picture.
+    void pressDuringDealWaitsForTheDeal() {
+        Main& m = fx_.shownMain();
+        QWidget* cell3 = m.Picture2(3);
+        const QPoint at(50, 50);
+        QCoreApplication::postEvent(
+            cell3, new QMouseEvent(QEvent::MouseButtonPress, at, cell3->mapToGlobal(at),
+                                   Qt::LeftButton, Qt::LeftButton, Qt::NoModifier));
+        m.Picture1()->setPicture(m.picStore(4)->picture());
+        m.Puzzle();
+        QCoreApplication::processEvents();
+
+        QVERIFY(m.board().carrying());
+        QCOMPARE(m.board().Held, qint16(3));
+        QCOMPARE(m.board().carried().deal, m.board().dealNumber());  // not the old picture's
+        QCOMPARE(m.board().carried().tile, qint16(12));
+        QCOMPARE(m.MousePointer(), 99);
+        QVERIFY(m.MouseIcon() == m.ImageList1().ListImages(13));
+        QString why;
+        QVERIFY2(cellsShowBoard(m, &why), qPrintable(why));
+        press(m, 3);  // put it back
+        QVERIFY2(everyTileOnce(m.board(), &why), qPrintable(why));
+        QVERIFY2(cellsShowBoard(m, &why), qPrintable(why));
+    }
+
+    // Press sequences: "L5" left on cell 5, "R"/"M" right/middle, a leading "s"/"c"/"a" adds
+    // Shift/Ctrl/Alt. The reversed deal holds tile 15 - n on cell n.
+    void exchange_data() {
+        QTest::addColumn<QString>("presses");
+        QTest::addColumn<QString>("changes");
+        QTest::addColumn<int>("held");  // -1: nothing carried
+        QTest::newRow("left picks up") << "L5"
+                                       << "5=-1" << 5;
+        QTest::newRow("shift-left picks up") << "sL6"
+                                             << "6=-1" << 6;
+        QTest::newRow("ctrl-alt-left picks up") << "caL0"
+                                                << "0=-1" << 0;
+        QTest::newRow("right does nothing") << "R5"
+                                            << "" << -1;
+        QTest::newRow("middle does nothing") << "M5"
+                                             << "" << -1;
+        QTest::newRow("right while carrying keeps the carry") << "L5 R10"
+                                                              << "5=-1" << 5;
+        QTest::newRow("drop swaps") << "L5 L10"
+                                    << "5=5 10=10" << -1;
+        QTest::newRow("shift-drop swaps") << "L1 sL14"
+                                          << "1=1 14=14" << -1;
+        QTest::newRow("drop where it came from") << "L5 L5"
+                                                 << "" << -1;
+        QTest::newRow("middle, then drop") << "L0 M15 L15"
+                                           << "0=0 15=15" << -1;
+        QTest::newRow("pick again after a swap") << "L5 L10 L3"
+                                                 << "5=5 10=10 3=-1" << 3;
+        QTest::newRow("drop on a neighbour, pick it up again") << "L0 L1 L1"
+                                                               << "0=14 1=-1" << 1;
+    }
+    void exchange() {
+        QFETCH(QString, presses);
+        QFETCH(QString, changes);
+        QFETCH(int, held);
+        Main& m = fx_.shownMain();
+        Picture pickedFrom;  // what the cell showed before its tile was picked up
+        for (const QString& p : presses.split(' ')) {
+            Qt::KeyboardModifiers mods;
+            int k = 0;
+            for (; p[k].isLower(); ++k) {
+                mods |= p[k] == u's'   ? Qt::ShiftModifier
+                        : p[k] == u'c' ? Qt::ControlModifier
+                                       : Qt::AltModifier;
+            }
+            const Qt::MouseButton button = p[k] == u'L'   ? Qt::LeftButton
+                                           : p[k] == u'R' ? Qt::RightButton
+                                                          : Qt::MiddleButton;
+            const int cell = p.mid(k + 1).toInt();
+            const Picture before = m.Picture2(cell)->picture();
+            const bool wasCarrying = m.board().carrying();
+            press(m, cell, button, mods);
+            if (!wasCarrying && m.board().carrying()) {
+                pickedFrom = before;
+            }
+        }
+
+        const QList<int> expected = reversedWith(changes);
+        for (int i = 0; i < core::kCells; ++i) {
+            QCOMPARE(int(m.board().cell(i).tile), expected[i]);
+        }
+        QString why;
+        QVERIFY2(cellsShowBoard(m, &why), qPrintable(why));
+        QCOMPARE(m.board().carrying(), held >= 0);
+        if (held >= 0) {
+            QCOMPARE(int(m.board().Held), held);
+            QCOMPARE(m.MousePointer(), 99);
+            QVERIFY(m.MouseIcon() == pickedFrom);
+            QVERIFY(m.Picture2(held)->picture() == m.Picture3()->picture());
+            QCOMPARE(m.window()->cursor().shape(), Qt::BitmapCursor);
+        } else {
+            QCOMPARE(m.MousePointer(), 0);
+            QCOMPARE(m.window()->cursor().shape(), Qt::ArrowCursor);
+        }
+    }
+
+    // A new picture while a tile is carried: the carry ends and the new board is whole.
+    void dealDuringCarry_data() {
+        QTest::addColumn<QString>("how");
+        QTest::newRow("Next") << "next";
+        QTest::newRow("Back") << "back";
+        QTest::newRow("own picture") << "own";
+    }
+    void dealDuringCarry() {
+        QFETCH(QString, how);
+        Main& m = fx_.shownMain();
+        press(m, 5);
+        QCOMPARE(m.MousePointer(), 99);
+        const quint32 deal = m.board().dealNumber();
+        if (how == u"own") {
+            const QString path = makeFile(dir_, QStringLiteral("jpg 400x400"));
+            fx_.answer = [path] { return path; };
+            click(m.cmdLoad());
+        } else {
+            click(m.cmdMove(how == u"next" ? 1 : 0));
+        }
+        QCOMPARE(m.board().dealNumber(), deal + 1);
+        QCOMPARE(m.MousePointer(), 0);
+        QCOMPARE(m.window()->cursor().shape(), Qt::ArrowCursor);
+        QString why;
+        QVERIFY2(everyTileOnce(m.board(), &why), qPrintable(why));
+        QVERIFY2(cellsShowBoard(m, &why), qPrintable(why));
+        // The next press picks up a tile of the new deal instead of dropping the old one.
+        press(m, 3);
+        QCOMPARE(m.board().carried(), (core::TileRef{deal + 1, 12}));
+        QCOMPARE(int(m.board().Held), 3);
+    }
+
+    void galleryStep_data() {
+        QTest::addColumn<int>("from");
+        QTest::addColumn<bool>("ownFirst");
+        QTest::addColumn<QString>("step");
+        QTest::addColumn<int>("to");
+        QTest::newRow("Next from 0") << 0 << false << "next" << 1;
+        QTest::newRow("Back from 0 wraps") << 0 << false << "back" << 59;
+        QTest::newRow("OK from 0") << 0 << false << "win" << 1;
+        QTest::newRow("Back from 1") << 1 << false << "back" << 0;
+        QTest::newRow("Next from 1") << 1 << false << "next" << 2;
+        QTest::newRow("Next from 58") << 58 << false << "next" << 59;
+        QTest::newRow("Back from 59") << 59 << false << "back" << 58;
+        QTest::newRow("Next from 59 wraps") << 59 << false << "next" << 0;
+        QTest::newRow("OK from 59 wraps") << 59 << false << "win" << 0;
+        QTest::newRow("Next after an own picture") << 12 << true << "next" << 13;
+        QTest::newRow("Back after an own picture") << 12 << true << "back" << 11;
+        QTest::newRow("OK after an own picture") << 12 << true << "win" << 13;
+    }
+    void galleryStep() {
+        QFETCH(int, from);
+        QFETCH(bool, ownFirst);
+        QFETCH(QString, step);
+        QFETCH(int, to);
+        Main& m = fx_.shownMain();
+        m.Pn = qint16(from);
+        if (ownFirst) {
+            const QString path = makeFile(dir_, QStringLiteral("jpg 400x400"));
+            fx_.answer = [path] { return path; };
+            click(m.cmdLoad());
+            QCOMPARE(int(m.Pn), from);
+            QVERIFY(rgb(m.Picture1()->picture().image()) == rgb(QImage(path)));
+        }
+        const quint32 deal = m.board().dealNumber();
+        // What the game looks like when it asks for the drop cue.
+        struct {
+            int cues = 0;
+            bool dealing = true;
+            quint32 deal = 0;
+            bool cellsNew = false;
+        } atCue;
+        fx_.wave.onOpen = [&](const QString& file) {
+            if (file.endsWith(QStringLiteral("/audio/drop.wav"))) {
+                QString why;
+                ++atCue.cues;
+                atCue.dealing = m.board().dealing();
+                atCue.deal = m.board().dealNumber();
+                atCue.cellsNew = cellsShowBoard(m, &why);
+            }
+        };
+
+        if (step == u"win") {
+            Win& win = platform::form<Win>();
+            win.Load();
+            win.Show();
+            click(win.Command1());
+            QVERIFY(!win.isLoaded());
+        } else {
+            click(m.cmdMove(step == u"next" ? 1 : 0));
+        }
+
+        QCOMPARE(int(m.Pn), to);
+        QVERIFY(m.Picture1()->picture() == m.picStore(to)->picture());
+        QCOMPARE(m.board().dealNumber(), deal + 1);
+        QString why;
+        QVERIFY2(everyTileOnce(m.board(), &why), qPrintable(why));
+        QVERIFY2(cellsShowBoard(m, &why), qPrintable(why));
+        QVERIFY(rgb(m.ImageList1().ListImages(1).image()) ==
+                rgb(m.picStore(to)->picture().image()).copy(0, 0, 100, 100));
+        if (step == u"win") {
+            QCOMPARE(atCue.cues, 0);
+        } else {
+            QCOMPARE(atCue.cues, 1);
+            QVERIFY(!atCue.dealing);
+            QCOMPARE(atCue.deal, deal + 1);
+            QVERIFY(atCue.cellsNew);
+        }
+    }
+
+    // Each click on a gallery button asks for the cue once, however fast they come.
+    void dropCueOncePerClick() {
+        Main& m = fx_.shownMain();
+        for (int i = 0; i < 3; ++i) {
+            click(m.cmdMove(1));
+        }
+        click(m.cmdMove(0));
+        QCOMPARE(fx_.wave.count(QStringLiteral("drop.wav")), 4);
+        QCOMPARE(int(m.Pn), 2);
+    }
+
+    // "expect": null accepts the picture; otherwise the message, "*" for any other message.
+    void ownPicture_data() {
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<QString>("expect");
+        QTest::newRow("JPEG 400 x 400") << "jpg 400x400" << QString();
+        QTest::newRow("bitmap 400 x 400") << "bmp 400x400" << QString();
+        QTest::newRow("GIF 400 x 400") << "data own400.gif" << QString();
+        QTest::newRow("sample JPEG") << "sample kite.jpg" << QString();
+        QTest::newRow("sample GIF") << "sample boat.gif" << QString();
+        QTest::newRow("sample bitmap") << "sample teddy.bmp" << QString();
+        QTest::newRow("one row short") << "jpg 400x399" << kWrongSize;
+        QTest::newRow("one column over") << "data wide401x400.gif" << kWrongSize;
+        QTest::newRow("small bitmap") << "bmp 100x100" << kWrongSize;
+        QTest::newRow("big JPEG") << "jpg 800x800" << kWrongSize;
+        QTest::newRow("text named .jpg") << "bytes notes.jpg hello, not a picture"
+                                         << "*";
+        QTest::newRow("empty .bmp") << "bytes empty.bmp "
+                                    << "*";
+        QTest::newRow("PNG named .gif") << "png-as shot.gif"
+                                        << "*";
+        QTest::newRow("missing file") << "missing"
+                                      << "*";
+        QTest::newRow("folder") << "folder"
+                                << "*";
+    }
+    void ownPicture() {
+        QFETCH(QString, file);
+        QFETCH(QString, expect);
+        const QString path = makeFile(dir_, file);
+        Main& m = fx_.shownMain();
+        m.Pn = 7;
+        const Picture source = m.Picture1()->picture();
+        const quint32 deal = m.board().dealNumber();
+        const QList<core::TileRef> board = tiles(m.board());
+        fx_.wave.opened.clear();
+        fx_.answer = [path] { return path; };
+
+        click(m.cmdLoad());
+
+        QCOMPARE(fx_.dialogSeen.shown, 1);
+        QCOMPARE(fx_.dialogSeen.filter, kFilter);
+        QVERIFY2(fx_.dialogSeen.initDir.endsWith(QStringLiteral("/sample")),
+                 qPrintable(fx_.dialogSeen.initDir));
+        QCOMPARE(int(m.Pn), 7);
+        QCOMPARE(fx_.wave.opened, QStringList());  // own pictures come without a cue
+        if (expect.isNull()) {
+            QCOMPARE(fx_.messages.size(), 0);
+            QCOMPARE(m.board().dealNumber(), deal + 1);
+            QVERIFY(rgb(m.Picture1()->picture().image()) == rgb(QImage(path)));
+            QString why;
+            QVERIFY2(everyTileOnce(m.board(), &why), qPrintable(why));
+            QVERIFY2(cellsShowBoard(m, &why), qPrintable(why));
+        } else {
+            QCOMPARE(fx_.messages.size(), 1);
+            QCOMPARE(fx_.messages[0].title, QStringLiteral("Tessaro 4.0"));
+            if (expect == u"*") {
+                QVERIFY(!fx_.messages[0].text.isEmpty());
+                QVERIFY(fx_.messages[0].text != kWrongSize);
+            } else {
+                QCOMPARE(fx_.messages[0].text, expect);
+            }
+            QCOMPARE(m.board().dealNumber(), deal);
+            QCOMPARE(tiles(m.board()), board);
+            QVERIFY(m.Picture1()->picture() == source);
+        }
+    }
+
+    void cancelAfterAnEarlierChoice() {
+        Main& m = fx_.shownMain();
+        const QString path = makeFile(dir_, QStringLiteral("jpg 400x400"));
+        fx_.answer = [path] { return path; };
+        click(m.cmdLoad());
+        const Picture source = m.Picture1()->picture();
+        const quint32 deal = m.board().dealNumber();
+        const QList<core::TileRef> board = tiles(m.board());
+
+        fx_.answer = [] { return std::optional<QString>(); };
+        click(m.cmdLoad());
+        QCOMPARE(fx_.dialogSeen.shown, 2);
+        QCOMPARE(fx_.messages.size(), 0);
+        QCOMPARE(m.board().dealNumber(), deal);
+        QCOMPARE(tiles(m.board()), board);
+        QVERIFY(m.Picture1()->picture() == source);
+        QCOMPARE(m.CommonDialog1().FileName, path);
+    }
+
+    // A finished picture is noticed on a later tick: the cue first, then Win, with the watch off
+    // meanwhile. OK moves on to the next gallery picture, and the next win is noticed again.
+    void winIsReportedAndOkMovesOn() {
+        Main& m = fx_.shownMain();
+        QTRY_VERIFY(m.Timer1().Enabled());
+        struct Seen {
+            bool winUpAtCue = true;
+            bool timerOn = true;
+            int cuesAtShow = 0;
+            int pnAtShow = -1;
+            bool dealtBeforeUnload = false;
+        };
+        QList<Seen> seen;
+        fx_.wave.onOpen = [&](const QString& file) {
+            if (file.endsWith(QStringLiteral("/audio/win.wav"))) {
+                seen.append(Seen{});
+                seen.last().winUpAtCue = platform::formExists<Win>() &&
+                                         platform::form<Win>().isLoaded() &&
+                                         platform::form<Win>().window()->isVisible();
+            }
+        };
+        WinWatcher watcher;
+        watcher.act = [&](Win& win) {
+            if (seen.isEmpty()) {
+                seen.append(Seen{});
+            }
+            Seen& s = seen.last();
+            s.timerOn = m.Timer1().Enabled();
+            s.cuesAtShow = fx_.wave.count(QStringLiteral("win.wav"));
+            s.pnAtShow = m.Pn;
+            const quint32 deal = m.board().dealNumber();
+            auto c = std::make_shared<QMetaObject::Connection>();
+            *c = connect(&win, &platform::Form::unloaded, this, [&m, &s, deal, c] {
+                s.dealtBeforeUnload = m.board().dealNumber() == deal + 1 &&
+                                      m.Picture1()->picture() == m.picStore(m.Pn)->picture();
+                QObject::disconnect(*c);
+            });
+            click(win.Command1());
+        };
+
+        for (int round = 1; round <= 2; ++round) {
+            solveReversed(m);
+            QVERIFY(m.board().isSolved());
+            QCOMPARE(watcher.appearances, round - 1);  // not from inside the press
+            QTRY_COMPARE_WITH_TIMEOUT(watcher.appearances, round, 10000);
+            QTRY_VERIFY(!platform::form<Win>().isLoaded());
+            QVERIFY(!watcher.stuck);
+            QCOMPARE(seen.size(), round);
+            const Seen& s = seen.last();
+            QVERIFY(!s.winUpAtCue);
+            QVERIFY(!s.timerOn);
+            QCOMPARE(s.cuesAtShow, round);
+            QCOMPARE(s.pnAtShow, round - 1);
+            QVERIFY(s.dealtBeforeUnload);
+            QCOMPARE(int(m.Pn), round);
+            QVERIFY(m.Picture1()->picture() == m.picStore(round)->picture());
+            QVERIFY(!m.board().isSolved());
+            QTRY_VERIFY(m.Timer1().Enabled());
+        }
+    }
+
+    // A carried tile leaves a hole: however complete the rest looks, that is no win.
+    void carriedTileKeepsItUnsolved() {
+        Main& m = fx_.shownMain();
+        QTRY_VERIFY(m.Timer1().Enabled());
+        WinWatcher watcher;
+        watcher.act = [](Win& win) { click(win.Command1()); };
+        for (int n = 0; n < 7; ++n) {
+            swapCells(m, n, 15 - n);
+        }
+        // Solved by this swap and picked up again before any tick can run.
+        swapCells(m, 7, 8);
+        press(m, 0);
+        QVERIFY(m.board().carrying());
+        QTest::qWait(400);
+        QCOMPARE(watcher.appearances, 0);
+        QCOMPARE(fx_.wave.count(QStringLiteral("win.wav")), 0);
+        press(m, 0);
+        QTRY_COMPARE_WITH_TIMEOUT(watcher.appearances, 1, 10000);
+        QCOMPARE(fx_.wave.count(QStringLiteral("win.wav")), 1);
+    }
+
+    // Win taken away without OK: the picture stays and the next tick reports it again.
+    void winClosedWithoutOk() {
+        Main& m = fx_.shownMain();
+        QTRY_VERIFY(m.Timer1().Enabled());
+        QList<int> pnAtShow;
+        WinWatcher watcher;
+        watcher.act = [&](Win& win) {
+            pnAtShow << m.Pn;
+            if (watcher.appearances == 1) {
+                win.Unload();
+            } else {
+                click(win.Command1());
+            }
+        };
+        solveReversed(m);
+        QTRY_COMPARE_WITH_TIMEOUT(watcher.appearances, 2, 10000);
+        QTRY_VERIFY(!platform::form<Win>().isLoaded());
+        QCOMPARE(pnAtShow, (QList<int>{0, 0}));
+        QCOMPARE(fx_.wave.count(QStringLiteral("win.wav")), 2);
+        QCOMPARE(int(m.Pn), 1);
+    }
+};
+
+QTEST_MAIN(TestMainPlay)
+#include "tst_mainplay.moc"
