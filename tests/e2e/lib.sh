@@ -190,7 +190,7 @@ e2e_override_redirect() { xwininfo -id "$1" 2>/dev/null | grep -q 'Override Redi
 # e2e_find_name <regex>: prints the first visible game window with a matching name.
 e2e_find_name() {
     local w
-    w=$(xdotool search --onlyvisible --pid "$E2E_GAME_PID" --name "$1" 2>/dev/null | head -1)
+    w=$(xdotool search --all --onlyvisible --pid "$E2E_GAME_PID" --name "$1" 2>/dev/null | head -1)
     [ -n "$w" ] && echo "$w"
 }
 

@@ -1,0 +1,67 @@
+#!/usr/bin/env bash
+# The other windows and the ways out: the hint shows the picture at 200 x 200, Help > About
+# opens About, File > Exit ends the program cleanly, and CANCEL on the Start card ends it
+# before the Main window ever shows.
+# Usage: test_windows.sh <build>/bin/tessaro
+# shellcheck source-path=SCRIPTDIR source=lib.sh
+source "$(dirname "$0")/lib.sh"
+e2e_init "$0" "$@"
+e2e_start_x
+e2e_start_game
+e2e_open_main
+
+# --- Hint button: " Your Tessaro Hint ! " with the start-up picture scaled to 200 x 200.
+e2e_click $((CX + 530 + 77)) $((CY + 261 + 27))
+HINT=$(e2e_wait_name '^ Your Tessaro Hint ! $' 10) || e2e_fail "the hint button opened no hint"
+e2e_geometry "$HINT"
+if [ "$GW" -ne 231 ] || [ "$GH" -ne 255 ]; then
+    e2e_fail "the hint window is ${GW}x$GH, not 231x255"
+fi
+e2e_shot hint
+# The image box draws a one-pixel border over the picture's edge, so compare inside it.
+convert "$E2E_SHOT" -crop "198x198+$((GX + 17))+$((GY + 17))" +repage "$E2E_WORK/hint.png"
+rmse_of() {
+    convert "$1" -resize '200x200!' -crop 198x198+1+1 +repage "$E2E_WORK/want.png"
+    e2e_rmse "$E2E_WORK/hint.png" "$E2E_WORK/want.png"
+}
+startup=$(rmse_of "$E2E_ART/startup.png")
+other=$(rmse_of "$E2E_ART/gallery/01.png")
+e2e_log "hint differs from startup.png by $startup, from gallery picture 1 by $other"
+# Scaling filters differ a little; another picture differs by far more.
+awk -v s="$startup" -v o="$other" 'BEGIN { exit !(s < 0.04 && o > 0.15) }' ||
+    e2e_fail "the hint does not show startup.png at 200 x 200 (see $E2E_SHOT)"
+
+# --- Help > About: the fourth of four items.
+e2e_open_menu 2
+e2e_click_menu_item 4 4
+ABOUT=$(e2e_wait_name '^  About Tessaro 4\.0$' 10) || e2e_fail "Help > About opened no About window"
+e2e_log "About window $ABOUT"
+
+# --- File > Exit: the program ends with status 0 and leaves no window behind.
+e2e_open_menu 1
+e2e_click_menu_item 1 1
+e2e_wait_game_exit 10 || e2e_fail "File > Exit did not end the program within 10 s"
+[ "$GAME_RC" -eq 0 ] || e2e_fail "File > Exit ended the program with status $GAME_RC"
+left=$(xdotool search --onlyvisible --class tessaro 2>/dev/null || true)
+[ -z "$left" ] || e2e_fail "windows left after Exit: $left"
+e2e_log "File > Exit ended the program with status 0"
+
+# --- A fresh start, CANCEL: the program ends and the Main window never shows.
+e2e_start_game
+START_WIN=$(e2e_wait_size 581 393 20) || e2e_fail "the Start card did not appear again"
+e2e_geometry "$START_WIN"
+e2e_click $((GX + 480 + 36)) $((GY + 352 + 12))
+main_seen=""
+ended_without_main() {
+    if e2e_find_name "$E2E_MAIN_RE" >/dev/null; then
+        main_seen=yes
+    fi
+    ! e2e_game_running
+}
+e2e_wait 10 ended_without_main || e2e_fail "CANCEL did not end the program within 10 s"
+[ -z "$main_seen" ] || e2e_fail "CANCEL showed the Main window"
+e2e_wait_game_exit 1
+[ "$GAME_RC" -eq 0 ] || e2e_fail "CANCEL ended the program with status $GAME_RC"
+e2e_log "CANCEL ended the program with status 0"
+
+echo "PASS: $E2E_NAME"
