@@ -40,6 +40,7 @@ e2e_log() { echo "[$(date +%T.%3N)] $*"; }
 
 e2e_fail() {
     echo "FAIL: $*" >&2
+    [ -z "$E2E_WORK" ] || echo "$(date '+%F %T') FAIL: $*" >"$E2E_WORK/failure.log"
     exit 1
 }
 
@@ -67,8 +68,6 @@ e2e_init() {
         exit 2
     }
     E2E_WORK=$(mktemp -d "${TMPDIR:-/tmp}/tessaro-e2e.XXXXXX")
-    # Artifacts of an earlier run would be mistaken for this one's.
-    rm -rf "$E2E_ARTIFACTS"
     trap e2e_cleanup EXIT
     trap 'exit 130' INT
     trap 'exit 143' TERM
@@ -94,6 +93,8 @@ e2e_cleanup() {
         if [ -n "$E2E_XVFB_PID" ] && kill -0 "$E2E_XVFB_PID" 2>/dev/null; then
             import -window root "$E2E_WORK/zz-at-failure.png" 2>/dev/null
         fi
+        # Only the latest failure is kept, so nothing there is mistaken for this run's.
+        rm -rf "$E2E_ARTIFACTS"
         mkdir -p "$E2E_ARTIFACTS"
         cp "$E2E_WORK"/*.png "$E2E_WORK"/*.log "$E2E_ARTIFACTS"/ 2>/dev/null
         echo "$E2E_NAME: screenshots and logs of the failed run are in $E2E_ARTIFACTS" >&2

@@ -25,10 +25,11 @@ shown_placed() {
 MODEL=()
 moves=0
 while :; do
+    e2e_shot solve
+    # Looked for after the screenshot: a Win window that maps meanwhile may cover cells.
     if win_window >/dev/null; then
         break
     fi
-    e2e_shot solve
     e2e_read_board "$E2E_SHOT"
     # A square the picture does not have means the screen is not what was dealt.
     for i in $(seq 0 15); do
