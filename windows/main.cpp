@@ -87,7 +87,18 @@ class Main::DealView : public core::DealHooks {
     Picture source_;
 };
 
+namespace {
+core::RandomSource* defaultRandom = nullptr;
+}
+
+void Main::setDefaultRandomSource(core::RandomSource* random) {
+    defaultRandom = random;
+}
+
 Main::Main() {
+    if (defaultRandom) {
+        random_ = defaultRandom;
+    }
     timer1_.setInterval(TimerInterval);
     timer1_.onTimer = [this] { Timer1_Timer(); };
 }
@@ -388,6 +399,11 @@ void Main::Puzzle() {
 void Main::Picture2_MouseDown(int index, int button, int shift) {
     Q_UNUSED(shift);
     if (index < 0 || index >= core::kCells) {
+        return;
+    }
+    if (board_.dealing()) {
+        // A press that reaches us mid-deal is handled on the finished board.
+        QTimer::singleShot(0, this, [=, this] { Picture2_MouseDown(index, button, shift); });
         return;
     }
     switch (board_.press(index, button)) {
