@@ -39,8 +39,11 @@ PX=0 PY=0 PW=0 PH=0
 e2e_log() { echo "[$(date +%T.%3N)] $*"; }
 
 e2e_fail() {
-    echo "FAIL: $*" >&2
-    [ -z "$E2E_WORK" ] || echo "$(date '+%F %T') FAIL: $*" >"$E2E_WORK/failure.log"
+    # Screenshots named in the message are kept under the artifacts folder.
+    local msg=$*
+    [ -z "$E2E_WORK" ] || msg=${msg//"$E2E_WORK"/"$E2E_ARTIFACTS"}
+    echo "FAIL: $msg" >&2
+    [ -z "$E2E_WORK" ] || echo "$(date '+%F %T') FAIL: $msg" >"$E2E_WORK/failure.log"
     exit 1
 }
 
