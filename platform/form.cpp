@@ -118,6 +118,9 @@ void Form::Show(int modal) {
     if (!window_) {
         return;  // Form_Load unloaded it again
     }
+    if (!window_->isVisible()) {
+        aboutToShow();
+    }
     if (modal == 0) {
         window_->show();
         window_->raise();

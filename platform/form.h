@@ -74,6 +74,8 @@ class Form : public QObject {
     virtual void windowDestroyed() {}
     // True while the form is in the middle of something a close must wait for.
     virtual bool busy() const;
+    // Runs as a hidden window is about to appear (a place to position it).
+    virtual void aboutToShow() {}
 
   private:
     friend class FormWindow;

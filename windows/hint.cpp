@@ -30,7 +30,6 @@ platform::FormWindow* Hint::createWindow() {
     command1_->setFont(platform::font("MS Sans Serif", 8.25, true));
     connect(command1_, &platform::ClassicButton::Click, this, &Hint::Command1_Click);
 
-    centreOnMain(w);
     return w;
 }
 
@@ -56,4 +55,9 @@ void Hint::Form_Load() {
 void Hint::Command1_Click() {
     imgHint()->setPicture(platform::Picture());
     Unload();
+}
+
+void Hint::aboutToShow() {
+    // Loaded hidden by the first deal, before Main was on screen: place it when it appears.
+    centreOnMain(window());
 }

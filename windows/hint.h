@@ -17,6 +17,7 @@ class Hint : public platform::Form {
 
   protected:
     void Form_Load() override;
+    void aboutToShow() override;
     platform::FormWindow* createWindow() override;
     void windowDestroyed() override;
 
