@@ -1,0 +1,175 @@
+// The board's two hot paths: the deal as the Main window runs it (cut, tile list, icons) and
+// the solved test the 74 ms watch runs on every tick.
+//
+// Run with repetitions so medians come out, e.g.
+//   bench_board --benchmark_repetitions=10 --benchmark_report_aggregates_only=true
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QImage>
+#include <array>
+#include <memory>
+#include <vector>
+
+#include "core/board.h"
+#include "platform/imagelist.h"
+#include "platform/picture.h"
+#include "platform/picturebox.h"
+#include "platform/rnd.h"
+
+void tessaroInitResources();
+
+namespace {
+
+using platform::Picture;
+using platform::PictureBox;
+
+// The Main window's cells and tile list, without the window: the deal only ever touches these.
+struct Cells {
+    Cells() {
+        for (auto& box : boxes) {
+            box = std::make_unique<PictureBox>();
+            box->resize(core::kTileSide, core::kTileSide);
+            box->setBackColor(QColor(0x41, 0x62, 0x3E));
+        }
+    }
+    std::array<std::unique_ptr<PictureBox>, core::kCells> boxes;
+    platform::ImageList list;
+};
+
+// The same steps as Main's deal view, with pump() doing nothing so no event handling is timed.
+class BenchDealView : public core::DealHooks {
+  public:
+    BenchDealView(Cells& cells, const core::Board& board) : c_(cells), board_(board) {}
+    void tilesCleared() override { c_.list.Clear(); }
+    void pieceCut(int cell, const QImage& source, int x, int y) override {
+        if (source.cacheKey() != sourceKey_) {
+            sourceKey_ = source.cacheKey();
+            source_ = Picture::fromImage(source);
+        }
+        PictureBox* box = c_.boxes[cell].get();
+        box->PaintPicture(source_, 0, 0, core::kTileSide, core::kTileSide, x, y, core::kTileSide,
+                          core::kTileSide);
+        c_.list.Add(cell + 1, box->Image());
+    }
+    void cellCleared(int cell) override { c_.boxes[cell]->Cls(); }
+    void cellDealt(int cell, core::TileRef tile) override {
+        PictureBox* box = c_.boxes[cell].get();
+        box->setPicture(c_.list.ExtractIcon(tile.tile + 1));
+        // Main names each cell for screen readers as it is dealt.
+        box->setAccessibleName(QStringLiteral("tile %1 of 16, row %2, column %3, %4")
+                                   .arg(tile.tile + 1)
+                                   .arg(cell / core::kGrid + 1)
+                                   .arg(cell % core::kGrid + 1)
+                                   .arg(board_.fits(tile, cell) ? QStringLiteral("in place")
+                                                                : QStringLiteral("not in place")));
+    }
+    void pump() override {}
+
+  private:
+    Cells& c_;
+    const core::Board& board_;
+    qint64 sourceKey_ = 0;
+    Picture source_;
+};
+
+// A gallery picture as the game decodes it (a 64-colour indexed PNG); falls back to a drawn
+// picture of the same size if the art is missing, so the benchmark still measures something.
+QImage galleryImage() {
+    QImage img(QStringLiteral(":/art/gallery/00.png"));
+    if (img.isNull() || img.size() != QSize(core::kSourceSide, core::kSourceSide)) {
+        img = QImage(core::kSourceSide, core::kSourceSide, QImage::Format_RGB32);
+        for (int y = 0; y < img.height(); ++y) {
+            auto* row = reinterpret_cast<QRgb*>(img.scanLine(y));
+            for (int x = 0; x < img.width(); ++x) {
+                row[x] = qRgb(x * 255 / 400, y * 255 / 400, (x ^ y) & 0xFF);
+            }
+        }
+    }
+    return img;
+}
+
+// Arg 0: the gallery picture as decoded (indexed); arg 1: the same in 32 bits, as a picture
+// file of the player's own usually arrives.
+void BM_Deal(benchmark::State& state) {
+    QImage source = galleryImage();
+    if (state.range(0) == 1) {
+        source = source.convertToFormat(QImage::Format_RGB32);
+    }
+    state.SetLabel(state.range(0) == 0 ? "gallery, indexed" : "32-bit");
+    Cells cells;
+    core::Board board;
+    platform::ClockRandom random;
+    for (auto _ : state) {
+        BenchDealView view(cells, board);  // Main makes a new view for every deal
+        board.deal(source, random, view);
+    }
+    benchmark::DoNotOptimize(board.cell(0));
+}
+BENCHMARK(BM_Deal)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+
+// A next/previous click: decode the gallery file, then deal (what Puzzle does end to end,
+// still without event pumping).
+void BM_DecodeAndDeal(benchmark::State& state) {
+    const Picture stored = Picture::fromFile(QStringLiteral(":/art/gallery/00.png"));
+    Cells cells;
+    core::Board board;
+    platform::ClockRandom random;
+    for (auto _ : state) {
+        BenchDealView view(cells, board);
+        board.deal(stored.image(), random, view);
+    }
+    benchmark::DoNotOptimize(board.cell(0));
+}
+BENCHMARK(BM_DecodeAndDeal)->Unit(benchmark::kMicrosecond);
+
+// Puts every tile on its own cell with the player's own moves (pick up, drop = swap).
+void solve(core::Board& board) {
+    for (int i = 0; i < core::kCells; ++i) {
+        for (int j = i; j < core::kCells; ++j) {
+            if (board.cell(j).tile == i) {
+                if (j != i) {
+                    board.press(j, 1);
+                    board.press(i, 1);
+                }
+                break;
+            }
+        }
+    }
+}
+
+// The worst case for the watch: a solved board makes isSolved check all 16 cells.
+void BM_IsSolved(benchmark::State& state) {
+    Cells cells;
+    core::Board board;
+    platform::ClockRandom random;
+    BenchDealView view(cells, board);
+    board.deal(galleryImage(), random, view);
+    solve(board);
+    if (!board.isSolved()) {
+        state.SkipWithError("could not solve the board");
+        return;
+    }
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(&board);
+        bool solved = board.isSolved();
+        benchmark::DoNotOptimize(solved);
+    }
+}
+BENCHMARK(BM_IsSolved);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    // Widgets need an application object; offscreen so the benchmark runs without a display.
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    tessaroInitResources();
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) {
+        return 1;
+    }
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
