@@ -1,0 +1,129 @@
+// The built-in pictures and artwork as the program holds them: sizes, colours, playability.
+#include <QtTest>
+
+#include "core/gallery.h"
+
+void tessaroInitResources();
+
+namespace {
+
+QString galleryPath(int n) {
+    return QStringLiteral(":/art/gallery/%1.png").arg(n, 2, 10, QChar('0'));
+}
+
+QSet<QRgb> coloursOf(const QImage& img) {
+    QSet<QRgb> colours;
+    const QImage argb = img.convertToFormat(QImage::Format_ARGB32);
+    for (int y = 0; y < argb.height(); ++y) {
+        const auto* row = reinterpret_cast<const QRgb*>(argb.constScanLine(y));
+        for (int x = 0; x < argb.width(); ++x) {
+            colours.insert(row[x]);
+        }
+    }
+    return colours;
+}
+
+QByteArray tileBytes(const QImage& img, int n) {
+    const QImage tile =
+        img.copy((n % 4) * 100, (n / 4) * 100, 100, 100).convertToFormat(QImage::Format_ARGB32);
+    return QByteArray(reinterpret_cast<const char*>(tile.constBits()), tile.sizeInBytes());
+}
+
+}  // namespace
+
+class TestArtwork : public QObject {
+    Q_OBJECT
+    QList<QImage> gallery_;
+    QImage startup_;
+
+  private slots:
+    void initTestCase() {
+        tessaroInitResources();
+        startup_ = QImage(QStringLiteral(":/art/startup.png"));
+        QVERIFY(!startup_.isNull());
+        for (int n = 0; n < core::kGallerySize; ++n) {
+            gallery_ << QImage(galleryPath(n));
+        }
+    }
+
+    void galleryPicture_data() {
+        QTest::addColumn<int>("index");
+        for (int n = 0; n < core::kGallerySize; ++n) {
+            QTest::addRow("%02d", n) << n;
+        }
+        QTest::newRow("start-up picture") << -1;
+    }
+    void galleryPicture() {
+        QFETCH(int, index);
+        const QImage img = index < 0 ? startup_ : gallery_.at(index);
+        QVERIFY2(!img.isNull(), "loads from the program");
+        QCOMPARE(img.size(), QSize(400, 400));
+        const QSet<QRgb> colours = coloursOf(img);
+        QVERIFY2(colours.size() <= 64, qPrintable(QString("%1 colours").arg(colours.size())));
+        QVERIFY2(!colours.contains(qRgb(0xC0, 0xC0, 0xC0)),
+                 "no pixel of the tile mask colour #C0C0C0");
+        QSet<QByteArray> tiles;
+        for (int t = 0; t < 16; ++t) {
+            tiles.insert(tileBytes(img, t));
+        }
+        QCOMPARE(tiles.size(), 16);  // no two tiles alike: each cell has one right tile
+        if (index >= 0) {
+            QVERIFY2(img.convertToFormat(QImage::Format_ARGB32) !=
+                         startup_.convertToFormat(QImage::Format_ARGB32),
+                     "differs from the start-up picture");
+        }
+        for (int other = 0; other < core::kGallerySize; ++other) {
+            if (other != index) {
+                QVERIFY2(img.convertToFormat(QImage::Format_ARGB32) !=
+                             gallery_.at(other).convertToFormat(QImage::Format_ARGB32),
+                         qPrintable(QString("same pixels as gallery picture %1").arg(other)));
+            }
+        }
+    }
+
+    void windowArtwork_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QSize>("size");
+        QTest::addColumn<bool>("transparentSurround");
+        QTest::newRow("window icon") << "cube.png" << QSize(32, 32) << true;
+        QTest::newRow("previous arrow") << "arrow_left.png" << QSize(82, 90) << true;
+        QTest::newRow("next arrow") << "arrow_right.png" << QSize(82, 90) << true;
+        QTest::newRow("notepad") << "notepad.png" << QSize(32, 32) << true;
+        QTest::newRow("backdrop") << "backdrop.jpg" << QSize(760, 495) << false;
+        QTest::newRow("title banner") << "banner.jpg" << QSize(218, 57) << false;
+        QTest::newRow("start title") << "start_title.png" << QSize(350, 297) << false;
+        QTest::newRow("graduates badge") << "start_badge.png" << QSize(130, 130) << true;
+        QTest::newRow("about logo") << "about_logo.png" << QSize(315, 88) << false;
+        QTest::newRow("smiley") << "smiley.png" << QSize(32, 32) << true;
+        QTest::newRow("hand cursor") << "hand.png" << QSize(32, 32) << true;
+    }
+    void windowArtwork() {
+        QFETCH(QString, name);
+        QFETCH(QSize, size);
+        QFETCH(bool, transparentSurround);
+        const QImage img(":/art/" + name);
+        QVERIFY(!img.isNull());
+        QCOMPARE(img.size(), size);
+        const QImage argb = img.convertToFormat(QImage::Format_ARGB32);
+        QCOMPARE(qAlpha(argb.pixel(size.width() - 1, size.height() - 1)) == 0, transparentSurround);
+        // The sharp twice-size copy for scaled displays matches.
+        const int dot = int(name.lastIndexOf('.'));
+        const QImage sharp(":/art/" + name.left(dot) + "@2x" + name.mid(dot));
+        QCOMPARE(sharp.size(), size * 2);
+    }
+
+    void handCursorPointsWithItsFingertipAtTheHotSpot() {
+        const QImage hand =
+            QImage(QStringLiteral(":/art/hand.png")).convertToFormat(QImage::Format_ARGB32);
+        QVERIFY(qAlpha(hand.pixel(5, 0)) > 0);  // the fingertip is there
+        QCOMPARE(qAlpha(hand.pixel(0, 0)), 0);  // and nothing left of it
+        QCOMPARE(qAlpha(hand.pixel(hand.width() - 1, 0)), 0);
+    }
+
+    void smileysAreFewColoured() {
+        QVERIFY(coloursOf(QImage(QStringLiteral(":/art/smiley.png"))).size() <= 8);
+    }
+};
+
+QTEST_MAIN(TestArtwork)
+#include "tst_artwork.moc"
