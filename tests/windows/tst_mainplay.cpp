@@ -526,6 +526,27 @@ class TestMainPlay : public QObject {
         }
     }
 
+    // With no sound at all (audio folder gone, no device) the game goes exactly as before.
+    void withoutSoundEverythingHappensAsBefore() {
+        fx_.wave.silent = true;
+        Main& m = fx_.shownMain();
+        QCOMPARE(fx_.wave.count(QStringLiteral("start.wav")), 1);
+        click(m.cmdMove(1));
+        QCOMPARE(int(m.Pn), 1);
+        QVERIFY(m.Picture1()->picture() == m.picStore(1)->picture());
+        QCOMPARE(fx_.wave.count(QStringLiteral("drop.wav")), 1);
+        QTRY_VERIFY(m.Timer1().Enabled());
+        WinWatcher watcher;
+        watcher.act = [](Win& win) { click(win.Command1()); };
+        solveReversed(m);
+        QTRY_COMPARE_WITH_TIMEOUT(watcher.appearances, 1, 10000);
+        QTRY_VERIFY(!platform::form<Win>().isLoaded());
+        QCOMPARE(int(m.Pn), 2);
+        QCOMPARE(fx_.wave.count(QStringLiteral("win.wav")), 1);
+        QCOMPARE(fx_.wave.played, 0);  // a failed open plays nothing
+        QVERIFY(fx_.messages.isEmpty());
+    }
+
     // A carried tile leaves a hole: however complete the rest looks, that is no win.
     void carriedTileKeepsItUnsolved() {
         Main& m = fx_.shownMain();

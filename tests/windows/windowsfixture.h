@@ -56,9 +56,15 @@ class FakeWave : public platform::mci::WaveLayer {
             onOpen(element);
         }
         *id = platform::mci::DeviceId(opened.size());
+        return silent ? platform::mci::NoDevice : platform::mci::Ok;
+    }
+    // Every open fails, as with the audio folder gone or no sound device.
+    bool silent = false;
+    int played = 0;
+    int playWait(platform::mci::DeviceId) override {
+        ++played;
         return platform::mci::Ok;
     }
-    int playWait(platform::mci::DeviceId) override { return platform::mci::Ok; }
     int close(platform::mci::DeviceId) override { return platform::mci::Ok; }
 
     int count(const QString& cue) const {
