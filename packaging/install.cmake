@@ -83,11 +83,11 @@ set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_MAINTAINER "Pebblewick Software <games@pebblewick.example>")
 set(CPACK_DEBIAN_PACKAGE_SECTION games)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
-set(CPACK_DEBIAN_PACKAGE_DESCRIPTION "picture-tile swap puzzle for young children
-A picture is cut into sixteen square tiles and the tiles are mixed up; the
-child swaps two tiles at a time with the mouse until the picture is whole
-again. Sixty pictures come with the game, and a 400 x 400 photo or drawing of
-your own makes a puzzle too.")
+# CPack puts the summary above this text as the package's one-line description.
+set(CPACK_DEBIAN_PACKAGE_DESCRIPTION "A picture is cut into sixteen square tiles and the tiles
+are mixed up; the child swaps two tiles at a time with the mouse until the
+picture is whole again. Sixty pictures come with the game, and a 400 x 400
+photo or drawing of your own makes a puzzle too.")
 # The libraries the game links are found by dpkg-shlibdeps. The music needs a General MIDI
 # soundfont, which nothing links, so it is named here; without one the music stays silent.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
