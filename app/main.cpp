@@ -10,7 +10,7 @@ void tessaroInitResources();
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Tessaro"));
-    QApplication::setDesktopFileName(QStringLiteral("tessaro"));
+    QApplication::setDesktopFileName(QStringLiteral("example.pebblewick.Tessaro"));
     // The forms decide when the program ends, not the last visible window.
     QApplication::setQuitOnLastWindowClosed(false);
     tessaroInitResources();
