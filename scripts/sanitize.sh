@@ -4,9 +4,10 @@
 #
 #   scripts/sanitize.sh [build-dir]     default build-asan
 #
-# Every sanitizer report is written to a file of its own under <build-dir>/sanitizer/, so a
+# ASan and LSan reports are written to files of their own under <build-dir>/sanitizer/, so a
 # report is caught even where a test swallows its stderr or a report does not end the
-# process. Exits non-zero on a failed test or on any report; the reports are printed.
+# process; the output of every test is searched too. Exits non-zero on a failed test or on
+# any report; the reports are printed.
 # Leaks inside system libraries that we cannot fix go in tests/lsan.supp, each with a reason;
 # never our own code.
 set -euo pipefail
@@ -37,14 +38,23 @@ ASAN_OPTIONS=$asan LSAN_OPTIONS=$lsan UBSAN_OPTIONS=$ubsan \
 status=${PIPESTATUS[0]}
 set -e
 
+# UBSan (a runtime of its own next to ASan) ignores log_path and writes to stderr, which
+# ctest keeps for every test, passed or not.
+in_output=$(grep -cE 'runtime error:|==[0-9]+==ERROR: |SUMMARY: [A-Za-z]+Sanitizer' \
+    "$build/Testing/Temporary/LastTest.log" || true)
 total=$(sed -n 's/.* tests passed, [0-9]* tests failed out of \([0-9]*\)$/\1/p' "$reports/ctest.log")
 mapfile -t files < <(find "$reports" -type f -name 'report.*' | sort)
-echo "sanitize: ${total:-?} tests run, ${#files[@]} sanitizer report(s)"
+echo "sanitize: ${total:-?} tests run, ${#files[@]} sanitizer report file(s)," \
+    "${in_output:-0} report line(s) in the test output"
 for f in "${files[@]}"; do
     echo "==== $f" >&2
     cat "$f" >&2
 done
-if [[ $status -ne 0 || ${#files[@]} -ne 0 ]]; then
+if [[ ${in_output:-0} -ne 0 ]]; then
+    echo "==== from $build/Testing/Temporary/LastTest.log" >&2
+    grep -nE -A30 'runtime error:|==[0-9]+==ERROR: ' "$build/Testing/Temporary/LastTest.log" >&2 || true
+fi
+if [[ $status -ne 0 || ${#files[@]} -ne 0 || ${in_output:-0} -ne 0 ]]; then
     echo "sanitize: FAILED" >&2
     exit 1
 fi

@@ -362,13 +362,17 @@ void TestMonkey::keyOnFocus() {
              .arg(QKeySequence(key).toString())
              .arg(int(mods) >> 25)
              .arg(target->objectName()));
-    QTest::keyClick(target, key, mods);
-    // Enter presses a button for a moment and clicks it as it comes back up. The monkey is far
-    // faster than a child, so it waits for that click as a child's next move would.
     auto* button = qobject_cast<QAbstractButton*>(target);
-    if (button && button->isDown() &&
-        !QTest::qWaitFor([button] { return !button->isDown(); }, 2000)) {
-        fail(QStringLiteral("%1 stayed pressed after Enter").arg(button->objectName()));
+    std::optional<QSignalSpy> clicked;
+    if (button) {
+        clicked.emplace(button, &QAbstractButton::clicked);
+    }
+    QTest::keyClick(target, key, mods);
+    // Enter presses a button for a moment and clicks it 100 ms later, even if the button has
+    // lost the focus meanwhile. The monkey is far faster than a child, so it waits for that
+    // click as a child's next move would.
+    if (button && button->isDown() && clicked->isEmpty() && !clicked->wait(2000)) {
+        fail(QStringLiteral("Enter on %1 never clicked it").arg(button->objectName()));
     }
 }
 
@@ -428,19 +432,26 @@ void TestMonkey::solverStep() {
     const int before = wins_;
     QElapsedTimer waited;
     waited.start();
-    while (wins_ == before && waited.elapsed() < 400 && failure_.isEmpty()) {
+    while (wins_ == before && waited.elapsed() < 1500 && failure_.isEmpty()) {
         QTest::qWait(5);
     }
-    if (wins_ == before) {
-        ++noWinAfterSolve_;
-        const QString why =
-            QStringLiteral("solved, no Win within 400 ms (watch %1, active %2)")
-                .arg(main().Timer1().Enabled() ? QStringLiteral("on") : QStringLiteral("off"))
-                .arg(QApplication::activeWindow() ? QApplication::activeWindow()->objectName()
-                                                  : QStringLiteral("none"));
-        note(why);
-        qInfo().noquote() << QStringLiteral("monkey: event %1: %2").arg(event_).arg(why);
+    if (wins_ != before) {
+        return;
     }
+    const QString state =
+        QStringLiteral("watch %1, active window %2")
+            .arg(main().Timer1().Enabled() ? QStringLiteral("on") : QStringLiteral("off"))
+            .arg(QApplication::activeWindow() ? QApplication::activeWindow()->objectName()
+                                              : QStringLiteral("none"));
+    if (main().Timer1().Enabled() || QApplication::activeWindow() == main().window()) {
+        fail(QStringLiteral("a solved board brought no Win within 1.5 s (%1)").arg(state));
+        return;
+    }
+    // The watch waits for the game window to be activated again; the next press does that.
+    ++noWinAfterSolve_;
+    note(QStringLiteral("solved, no Win yet (%1)").arg(state));
+    qInfo().noquote()
+        << QStringLiteral("monkey: event %1: solved, no Win yet (%2)").arg(event_).arg(state);
 }
 
 void TestMonkey::moveGallery(int k) {
@@ -812,7 +823,7 @@ void TestMonkey::soak() {
     const int deals = int(m.board().dealNumber() - firstDeal);
     qInfo().noquote() << QStringLiteral(
                              "monkey: seed %1, %2 events in %3 s: %4 deals, %5 solves, %6 wins "
-                             "(%7 OK), %8 solves the watch did not see in time, %9 messages, "
+                             "(%7 OK), %8 solves left for a later activation, %9 messages, "
                              "%10 browser requests; RSS %11 kB after %12 events, %13 kB at the end")
                              .arg(seed_)
                              .arg(event_ - 1)
