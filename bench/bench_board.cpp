@@ -45,7 +45,8 @@ class BenchDealView : public core::DealHooks {
     void pieceCut(int cell, const QImage& source, int x, int y) override {
         if (source.cacheKey() != sourceKey_) {
             sourceKey_ = source.cacheKey();
-            source_ = Picture::fromImage(source);
+            source_ =
+                Picture::fromImage(source.convertToFormat(QImage::Format_ARGB32_Premultiplied));
         }
         PictureBox* box = c_.boxes[cell].get();
         box->PaintPicture(source_, 0, 0, core::kTileSide, core::kTileSide, x, y, core::kTileSide,

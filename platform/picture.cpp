@@ -37,12 +37,15 @@ Picture Picture::fromFile(const QString& path) {
 }
 
 Picture Picture::iconOf(const Picture& source, const QImage& image, QRgb mask, bool useMask) {
-    QImage icon = image.convertToFormat(QImage::Format_ARGB32);
+    // Premultiplied: Qt draws it without converting, which keeps a deal well under a
+    // millisecond.
+    QImage icon = image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
     if (useMask) {
         const QRgb key = mask | 0xFF000000u;
-        for (int y = 0; y < icon.height(); ++y) {
+        const int width = icon.width(), height = icon.height();
+        for (int y = 0; y < height; ++y) {
             auto* row = reinterpret_cast<QRgb*>(icon.scanLine(y));
-            for (int x = 0; x < icon.width(); ++x) {
+            for (int x = 0; x < width; ++x) {
                 if (row[x] == key) {
                     row[x] = 0;
                 }

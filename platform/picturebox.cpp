@@ -31,7 +31,7 @@ const QImage& PictureBox::pictureImage() const {
 }
 
 void PictureBox::resizeEvent(QResizeEvent*) {
-    if (surface_.size() != size()) {
+    if (!surface_.isNull() && surface_.size() != size()) {
         QImage grown(size(), QImage::Format_ARGB32_Premultiplied);
         grown.fill(Qt::transparent);
         QPainter p(&grown);
@@ -43,7 +43,14 @@ void PictureBox::resizeEvent(QResizeEvent*) {
 void PictureBox::PaintPicture(const Picture& pic, int x1, int y1, int w1, int h1, int x2, int y2,
                               int w2, int h2) {
     if (surface_.size() != size()) {
-        resizeEvent(nullptr);
+        // The drawing surface exists only while something is drawn on it.
+        QImage grown(size(), QImage::Format_ARGB32_Premultiplied);
+        grown.fill(Qt::transparent);
+        if (!surface_.isNull()) {
+            QPainter copy(&grown);
+            copy.drawImage(0, 0, surface_);
+        }
+        surface_ = grown;
     }
     QPainter p(&surface_);
     p.setCompositionMode(QPainter::CompositionMode_Source);  // a plain copy
@@ -65,7 +72,7 @@ Picture PictureBox::Image() const {
 }
 
 void PictureBox::Cls() {
-    surface_.fill(Qt::transparent);
+    surface_ = QImage();
     update();
 }
 

@@ -8,7 +8,7 @@ packages=(
     libfluidsynth-dev timgm6mb-soundfont
     librsvg2-bin
     fonts-dejavu-core fonts-dejavu-extra fonts-liberation2 fonts-comic-neue
-    libbenchmark-dev clang-format
+    fonttools libbenchmark-dev clang-format
     xvfb xauth xdotool openbox x11-utils imagemagick procps
     pulseaudio pulseaudio-utils sox
     clang libclang-rt-14-dev

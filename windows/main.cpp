@@ -63,7 +63,9 @@ class Main::DealView : public core::DealHooks {
         PictureBox* box = m_.Picture2(cell);
         if (source.cacheKey() != sourceKey_) {
             sourceKey_ = source.cacheKey();
-            source_ = Picture::fromImage(source);
+            // Converted once per deal, so painting each piece is a plain copy.
+            source_ =
+                Picture::fromImage(source.convertToFormat(QImage::Format_ARGB32_Premultiplied));
         }
         box->PaintPicture(source_, 0, 0, core::kTileSide, core::kTileSide, x, y, core::kTileSide,
                           core::kTileSide);
