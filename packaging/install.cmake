@@ -91,7 +91,8 @@ photo or drawing of your own makes a puzzle too.")
 # The libraries the game links are found by dpkg-shlibdeps. The music needs a General MIDI
 # soundfont, which nothing links, so it is named here; without one the music stays silent.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "timgm6mb-soundfont | sf2-soundfont-gm")
+# Music is optional and FluidSynth is opened at run time, so shlibdeps cannot see it.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "libfluidsynth3, timgm6mb-soundfont | sf2-soundfont-gm")
 set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
 include(CPack)
 

@@ -1,6 +1,6 @@
 #include "mci_sequencer.h"
 
-#include <fluidsynth.h>
+#include "mci_fluidsynth.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -30,28 +30,39 @@ void quietLog(int level, const char* message, void*) {
     }
 }
 
-}  // namespace
+// Set once the library is loaded; until then nothing of FluidSynth exists to call.
+const FluidSynthApi* api = nullptr;
 
-Sequencer::Sequencer() {
-    for (int level : {FLUID_PANIC, FLUID_ERR, FLUID_WARN, FLUID_INFO, FLUID_DBG}) {
-        fluid_set_log_function(level, quietLog, nullptr);
+bool loadApi() {
+    if (!api && (api = fluidSynth()) != nullptr) {
+        for (int level : {FLUID_PANIC, FLUID_ERR, FLUID_WARN, FLUID_INFO, FLUID_DBG}) {
+            api->fluid_set_log_function(level, quietLog, nullptr);
+        }
     }
+    return api != nullptr;
 }
 
+}  // namespace
+
+Sequencer::Sequencer() = default;
+
 Sequencer::~Sequencer() {
+    if (!api) {
+        return;
+    }
     // This runs at exit, maybe after the logging category is gone: say nothing more.
     for (int level : {FLUID_PANIC, FLUID_ERR, FLUID_WARN, FLUID_INFO, FLUID_DBG}) {
-        fluid_set_log_function(level, nullptr, nullptr);
+        api->fluid_set_log_function(level, nullptr, nullptr);
     }
     endPlayer();
     if (driver_) {
-        delete_fluid_audio_driver(driver_);
+        api->delete_fluid_audio_driver(driver_);
     }
     if (synth_) {
-        delete_fluid_synth(synth_);
+        api->delete_fluid_synth(synth_);
     }
     if (settings_) {
-        delete_fluid_settings(settings_);
+        api->delete_fluid_settings(settings_);
     }
 }
 
@@ -68,19 +79,19 @@ int Sequencer::sendString(const QString& command, QString* returnString) {
     }
     if (cmd->verb == u"play") {
         // A song that has played to its end starts again from the top.
-        if (fluid_player_get_status(player_) == FLUID_PLAYER_DONE) {
+        if (api->fluid_player_get_status(player_) == FLUID_PLAYER_DONE) {
             endPlayer();
             if (!startPlayer()) {
                 alias_.clear();
                 return CannotLoad;
             }
         }
-        return fluid_player_play(player_) == FLUID_OK ? Ok : PlaybackFailed;
+        return api->fluid_player_play(player_) == FLUID_OK ? Ok : PlaybackFailed;
     }
     if (cmd->verb == u"stop") {
-        fluid_player_stop(player_);
+        api->fluid_player_stop(player_);
         // Notes that were sounding would otherwise ring on after the music stopped.
-        fluid_synth_all_notes_off(synth_, -1);
+        api->fluid_synth_all_notes_off(synth_, -1);
         return Ok;
     }
     if (cmd->verb == u"close") {
@@ -109,7 +120,10 @@ int Sequencer::openFile(const Command& cmd) {
     if (!QFileInfo(cmd.element).isFile()) {
         return FileNotFound;
     }
-    if (!fluid_is_midifile(QFile::encodeName(cmd.element).constData())) {
+    if (!loadApi()) {
+        return NoDevice;
+    }
+    if (!api->fluid_is_midifile(QFile::encodeName(cmd.element).constData())) {
         return CannotLoad;
     }
     if (!ensureSynth()) {
@@ -139,16 +153,16 @@ bool Sequencer::ensureSynth() {
         qCInfo(lcSequencer, "no General MIDI soundfont found; music stays silent");
         return false;
     }
-    settings_ = new_fluid_settings();
+    settings_ = api->new_fluid_settings();
     // Background music under the cues: keep it well below full scale.
-    fluid_settings_setnum(settings_, "synth.gain", 0.4);
-    synth_ = new_fluid_synth(settings_);
-    if (!synth_ || fluid_synth_sfload(synth_, soundfont.constData(), 1) == FLUID_FAILED) {
+    api->fluid_settings_setnum(settings_, "synth.gain", 0.4);
+    synth_ = api->new_fluid_synth(settings_);
+    if (!synth_ || api->fluid_synth_sfload(synth_, soundfont.constData(), 1) == FLUID_FAILED) {
         if (synth_) {
-            delete_fluid_synth(synth_);
+            api->delete_fluid_synth(synth_);
             synth_ = nullptr;
         }
-        delete_fluid_settings(settings_);
+        api->delete_fluid_settings(settings_);
         settings_ = nullptr;
         return false;
     }
@@ -157,8 +171,8 @@ bool Sequencer::ensureSynth() {
         if (qstrcmp(name, "alsa") == 0 && !QFileInfo(QStringLiteral("/dev/snd")).isDir()) {
             continue;
         }
-        fluid_settings_setstr(settings_, "audio.driver", name);
-        driver_ = new_fluid_audio_driver(settings_, synth_);
+        api->fluid_settings_setstr(settings_, "audio.driver", name);
+        driver_ = api->new_fluid_audio_driver(settings_, synth_);
         if (driver_) {
             output_ = QString::fromLatin1(name);
             break;
@@ -166,23 +180,24 @@ bool Sequencer::ensureSynth() {
     }
     if (!driver_) {
         // Headless: render in real time into nothing, so the player keeps the song's pace.
-        fluid_settings_setstr(settings_, "audio.driver", "file");
-        fluid_settings_setstr(settings_, "audio.file.name", "/dev/null");
-        fluid_settings_setstr(settings_, "audio.file.type", "raw");
-        driver_ = new_fluid_audio_driver(settings_, synth_);
+        api->fluid_settings_setstr(settings_, "audio.driver", "file");
+        api->fluid_settings_setstr(settings_, "audio.file.name", "/dev/null");
+        api->fluid_settings_setstr(settings_, "audio.file.type", "raw");
+        driver_ = api->new_fluid_audio_driver(settings_, synth_);
         output_ = driver_ ? QStringLiteral("file") : QStringLiteral("none");
     }
     if (!driver_) {
         // Nothing renders the synth, so the player must keep time by the system clock.
-        fluid_settings_setstr(settings_, "player.timing-source", "system");
+        api->fluid_settings_setstr(settings_, "player.timing-source", "system");
     }
     qCDebug(lcSequencer) << "sequencer output:" << output_;
     return true;
 }
 
 bool Sequencer::startPlayer() {
-    player_ = new_fluid_player(synth_);
-    if (!player_ || fluid_player_add(player_, QFile::encodeName(file_).constData()) != FLUID_OK) {
+    player_ = api->new_fluid_player(synth_);
+    if (!player_ ||
+        api->fluid_player_add(player_, QFile::encodeName(file_).constData()) != FLUID_OK) {
         endPlayer();
         return false;
     }
@@ -193,11 +208,11 @@ void Sequencer::endPlayer() {
     if (!player_) {
         return;
     }
-    fluid_player_stop(player_);
-    delete_fluid_player(player_);
+    api->fluid_player_stop(player_);
+    api->delete_fluid_player(player_);
     player_ = nullptr;
     if (synth_) {
-        fluid_synth_all_notes_off(synth_, -1);
+        api->fluid_synth_all_notes_off(synth_, -1);
     }
 }
 
