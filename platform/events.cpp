@@ -3,6 +3,8 @@
 #include <QCoreApplication>
 #include <QEventLoop>
 
+#include <malloc.h>
+
 namespace platform {
 namespace {
 int cueDepth = 0;
@@ -21,6 +23,12 @@ CueGuard::~CueGuard() {
 
 bool cuePlaying() {
     return cueDepth > 0;
+}
+
+void releaseFreedMemory() {
+#if defined(__GLIBC__)
+    malloc_trim(0);
+#endif
 }
 
 }  // namespace platform

@@ -19,4 +19,8 @@ class CueGuard {
 // True while a CueGuard is alive.
 bool cuePlaying();
 
+// Hands memory freed by closed windows and finished decodes back to the system, so a game
+// left open all afternoon stays small.
+void releaseFreedMemory();
+
 }  // namespace platform

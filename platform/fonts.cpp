@@ -12,8 +12,17 @@ void installFonts() {
         return;
     }
     done = true;
+    // Liberation is kept whole (its licence reserves the name for the unmodified font), so it
+    // is large; where the system has the very same face, ours would only be a second copy.
+    const QStringList systemStyles = QFontDatabase::styles(QStringLiteral("Liberation Sans"));
     const QDir dir(QStringLiteral(":/fonts"));
     for (const QString& name : dir.entryList(QDir::Files)) {
+        if (name == u"LiberationSans-Regular.ttf" && systemStyles.contains(u"Regular")) {
+            continue;
+        }
+        if (name == u"LiberationSans-Bold.ttf" && systemStyles.contains(u"Bold")) {
+            continue;
+        }
         QFontDatabase::addApplicationFont(dir.filePath(name));
     }
 }

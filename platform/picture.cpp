@@ -1,6 +1,7 @@
 #include "picture.h"
 
 #include <QImageReader>
+#include <QPixmap>
 #include <atomic>
 
 namespace platform {
@@ -108,6 +109,17 @@ bool operator==(const Picture& a, const Picture& b) {
     }
     const quint64 ia = a.d_ ? a.d_->iconOf : 0, ib = b.d_ ? b.d_->iconOf : 0;
     return (ia != 0 && ia == hb) || (ib != 0 && ib == ha) || (ia != 0 && ia == ib);
+}
+
+QIcon cubeIcon() {
+    QIcon icon;
+    for (const char* path : {":/art/cube.png", ":/art/cube@2x.png", ":/art/cube256.png"}) {
+        const QPixmap pixmap(QString::fromLatin1(path));
+        if (!pixmap.isNull()) {
+            icon.addPixmap(pixmap);
+        }
+    }
+    return icon;
 }
 
 }  // namespace platform

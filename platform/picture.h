@@ -2,6 +2,7 @@
 // Handle says which object it is. An icon made from an image-list image remembers that image.
 #pragma once
 
+#include <QIcon>
 #include <QImage>
 #include <QSize>
 #include <QString>
@@ -44,5 +45,9 @@ class Picture {
     explicit Picture(std::shared_ptr<const Data> d) : d_(std::move(d)) {}
     std::shared_ptr<const Data> d_;
 };
+
+// The game's window icon, the cube, sharp at both scales. Made from pictures directly so no
+// icon-engine plugin is loaded for it.
+QIcon cubeIcon();
 
 }  // namespace platform

@@ -142,12 +142,13 @@ ImageBox::ImageBox(QWidget* parent) : QWidget(parent) {}
 
 void ImageBox::setPicture(const Picture& p) {
     picture_ = p;
-    image_ = p.image();
+    image_ = QImage();  // decoded when first drawn: a hidden hint holds no pixels
     update();
 }
 
 void ImageBox::setStretch(bool on) {
     stretch_ = on;
+    image_ = QImage();
     update();
 }
 
@@ -156,12 +157,36 @@ void ImageBox::setFixedSingleBorder(bool on) {
     update();
 }
 
+void ImageBox::resizeEvent(QResizeEvent*) {
+    if (stretch_) {
+        image_ = QImage();
+    }
+}
+
+const QImage& ImageBox::shownImage() {
+    const qreal dpr = devicePixelRatioF();
+    if (image_.isNull() && !picture_.isEmpty()) {
+        QImage img = picture_.imageForScale(dpr);
+        if (stretch_ && !img.isNull()) {
+            // Scaled once to the box, and only the scaled copy kept.
+            img = img.scaled((QSizeF(size()) * dpr).toSize(), Qt::IgnoreAspectRatio,
+                             Qt::SmoothTransformation);
+            img.setDevicePixelRatio(dpr);
+        }
+        if (compact_ && !img.hasAlphaChannel()) {
+            img = img.convertToFormat(QImage::Format_RGB16);
+        }
+        image_ = img;
+    }
+    return image_;
+}
+
 void ImageBox::paintEvent(QPaintEvent*) {
     QPainter p(this);
     QRect area = rect();
-    if (!image_.isNull() && stretch_) {
-        p.setRenderHint(QPainter::SmoothPixmapTransform);
-        p.drawImage(area, image_);
+    const QImage& img = shownImage();
+    if (!img.isNull() && stretch_) {
+        p.drawImage(QRectF(area), img);
     }
     if (border_) {
         // A sunken single border, as the classic image control draws it.
@@ -173,8 +198,8 @@ void ImageBox::paintEvent(QPaintEvent*) {
         p.drawLine(0, height() - 1, width() - 1, height() - 1);
         area = rect().adjusted(2, 2, -2, -2);
     }
-    if (!image_.isNull() && !stretch_) {
-        p.drawImage(QRectF(area.topLeft(), image_.deviceIndependentSize()), image_);
+    if (!img.isNull() && !stretch_) {
+        p.drawImage(QRectF(area.topLeft(), img.deviceIndependentSize()), img);
     }
 }
 

@@ -63,19 +63,26 @@ class ImageBox : public QWidget {
     void setPicture(const Picture& p);
     void setStretch(bool on);
     void setFixedSingleBorder(bool on);
+    // Keeps a large, calm opaque picture (a backdrop) at 16 bits a pixel: half the memory.
+    void setCompactCache(bool on) { compact_ = on; }
 
   signals:
     void clicked();
 
   protected:
     void paintEvent(QPaintEvent*) override;
+    void resizeEvent(QResizeEvent*) override;
     void mouseReleaseEvent(QMouseEvent* e) override;
+
+  private:
+    const QImage& shownImage();
 
   private:
     Picture picture_;
     QImage image_;
     bool stretch_ = false;
     bool border_ = false;
+    bool compact_ = false;
 };
 
 }  // namespace platform

@@ -33,7 +33,7 @@ platform::FormWindow* About::createWindow() {
                                            Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
     w->setObjectName("About");
     w->setWindowTitle(QStringLiteral("  About Tessaro 4.0"));
-    w->setWindowIcon(QIcon(QStringLiteral(":/art/cube.png")));
+    w->setWindowIcon(platform::cubeIcon());
     w->setFixedSize(353, 306);
     w->setFont(platform::font("MS Sans Serif", 8.25));
     w->setPalette(QApplication::palette());

@@ -149,7 +149,7 @@ platform::FormWindow* Main::createWindow() {
     w->setObjectName("Main");
     w->setWindowTitle(QStringLiteral(" Tessaro 4.0  -  ") + QString::fromUtf8(maker::Copyright) +
                       QStringLiteral(" "));
-    w->setWindowIcon(QIcon(QStringLiteral(":/art/cube.png")));
+    w->setWindowIcon(platform::cubeIcon());
     w->setFont(platform::font("MS Sans Serif", 8.25));
     QPalette pal = w->palette();
     pal.setColor(QPalette::Window, QColor(0xBE, 0xB8, 0xAD));
@@ -195,6 +195,7 @@ platform::FormWindow* Main::createWindow() {
     image2->setObjectName("Image2");
     image2->setGeometry(2, 1, 774, 511);
     image2->setStretch(true);
+    image2->setCompactCache(true);
     image2->setPicture(Picture::fromFile(QStringLiteral(":/art/backdrop.jpg")));
 
     auto* shape2 = new platform::Shape(platform::Shape::Rectangle, client_);
@@ -388,6 +389,8 @@ void Main::InitBoard() {
     Puzzle();
     Pn = 0;
     APIStuff::HookedWndProc(window(), window()->sizeHint());
+    // Once the Start card and the start-up decodes are gone.
+    QTimer::singleShot(0, this, [] { platform::releaseFreedMemory(); });
 }
 
 void Main::Puzzle() {
