@@ -1,5 +1,6 @@
 #include "classicbutton.h"
 
+#include <QApplication>
 #include <QKeyEvent>
 #include <QPainter>
 
@@ -8,6 +9,12 @@ namespace platform {
 ClassicButton::ClassicButton(QWidget* parent) : QAbstractButton(parent) {
     setFocusPolicy(Qt::StrongFocus);
     connect(this, &QAbstractButton::clicked, this, [this] {
+        // A click that lands after a modal window came up (Enter clicks a moment later)
+        // belongs to no one: the window beneath takes no input meanwhile.
+        QWidget* modal = QApplication::activeModalWidget();
+        if (modal && modal != window()) {
+            return;
+        }
         value_ = true;
         emit Click();
         value_ = false;

@@ -54,7 +54,7 @@ Sequencer::~Sequencer() {
     for (int level : {FLUID_PANIC, FLUID_ERR, FLUID_WARN, FLUID_INFO, FLUID_DBG}) {
         api->fluid_set_log_function(level, nullptr, nullptr);
     }
-    endPlayer();
+    endPlayer(false);
     if (driver_) {
         api->delete_fluid_audio_driver(driver_);
     }
@@ -204,15 +204,25 @@ bool Sequencer::startPlayer() {
     return true;
 }
 
-void Sequencer::endPlayer() {
+void Sequencer::endPlayer(bool keepOutput) {
     if (!player_) {
         return;
     }
     api->fluid_player_stop(player_);
+    // The player's timer runs inside the audio thread: stop that thread before the player
+    // goes, or it may read a timer already freed.
+    if (driver_) {
+        api->delete_fluid_audio_driver(driver_);
+        driver_ = nullptr;
+    }
     api->delete_fluid_player(player_);
     player_ = nullptr;
     if (synth_) {
         api->fluid_synth_all_notes_off(synth_, -1);
+        if (keepOutput && output_ != u"none") {
+            // The settings still name the output that worked.
+            driver_ = api->new_fluid_audio_driver(settings_, synth_);
+        }
     }
 }
 

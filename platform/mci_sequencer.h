@@ -38,7 +38,7 @@ class Sequencer : public StringLayer {
     int openFile(const Command& cmd);
     bool ensureSynth();
     bool startPlayer();
-    void endPlayer();
+    void endPlayer(bool keepOutput = true);
 
     _fluid_hashtable_t* settings_ = nullptr;
     _fluid_synth_t* synth_ = nullptr;
