@@ -1,5 +1,6 @@
 // Tessaro 4.0: the program starts with the Start card and ends when no window is left.
 #include <QApplication>
+#include <QTimer>
 
 #include "platform/fonts.h"
 #include "platform/form.h"
@@ -14,9 +15,11 @@ int main(int argc, char** argv) {
     // The forms decide when the program ends, not the last visible window.
     QApplication::setQuitOnLastWindowClosed(false);
     tessaroInitResources();
-    platform::installFonts();
 
     platform::form<Start>().Load();
+    // The bundled fonts are registered while the card is being mapped: they are in place
+    // before its first paint and long before START can be clicked.
+    QTimer::singleShot(0, [] { platform::installFonts(); });
     int rc = 0;
     if (platform::loadedFormCount() > 0) {
         rc = QApplication::exec();
