@@ -8,6 +8,7 @@
 #include "platform/browser.h"
 #include "platform/fonts.h"
 #include "platform/picturebox.h"
+#include "windows/controls.h"
 
 namespace {
 
@@ -28,33 +29,29 @@ class LinkLabel : public QLabel {
 }  // namespace
 
 platform::FormWindow* About::createWindow() {
-    auto* w =
-        new platform::FormWindow(this, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                                           Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
-    w->setObjectName("About");
+    // The system's standard dialog colours: no ground of its own.
+    auto* w = makeFormWindow(this,
+                             Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                                 Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint,
+                             "About", {353, 306});
     w->setWindowTitle(QStringLiteral("  About Tessaro 4.0"));
     w->setWindowIcon(platform::cubeIcon());
-    w->setFixedSize(353, 306);
-    w->setFont(platform::font("MS Sans Serif", 8.25));
     w->setPalette(QApplication::palette());
+    const QFont plain = platform::font("MS Sans Serif", 8.25);
 
-    auto* image1 = new platform::ImageBox(w);
-    image1->setObjectName("Image1");
-    image1->setGeometry(16, 16, 319, 92);
-    image1->setFixedSingleBorder(true);
-    image1->setPicture(platform::Picture::fromFile(QStringLiteral(":/art/about_logo.png")));
+    makeImage(w, "Image1", {16, 16, 319, 92}, QStringLiteral("about_logo.png"))
+        ->setFixedSingleBorder(true);
 
     auto* frame = new QGroupBox(QStringLiteral("About"), w);
     frame->setObjectName("Frame1");
     frame->setGeometry(16, 112, 321, 177);
 
-    auto* label1 = new QLabel(frame);
-    label1->setObjectName("Label1");
-    label1->setGeometry(48, 24, 225, 33);
-    label1->setWordWrap(true);
-    label1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    label1->setText(QString::fromUtf8(maker::AppTitle) + QString(33, ' ') +
-                    QString::fromUtf8(maker::Copyright));
+    makeLabel(
+        frame, "Label1",
+        QString::fromUtf8(maker::AppTitle) + QString(33, ' ') + QString::fromUtf8(maker::Copyright),
+        {48, 24, 225, 33}, plain, QApplication::palette().color(QPalette::WindowText), QColor(),
+        Qt::AlignLeft | Qt::AlignTop)
+        ->setWordWrap(true);
 
     auto* link = new LinkLabel(QString::fromUtf8(maker::WebAddress), frame);
     link->setObjectName("Label4");
@@ -69,11 +66,8 @@ platform::FormWindow* About::createWindow() {
     link->onClick = [this] { Label4_Click(); };
     label4_ = link;
 
-    command1_ = new platform::ClassicButton(frame);
-    command1_->setObjectName("Command1");
-    command1_->setGeometry(240, 136, 65, 25);
-    command1_->setText(QStringLiteral("Close"));
-    command1_->setBackColor(QApplication::palette().color(QPalette::Button));
+    command1_ = makeButton(frame, "Command1", {240, 136, 65, 25}, QStringLiteral("Close"),
+                           QApplication::palette().color(QPalette::Button), plain);
     connect(command1_, &platform::ClassicButton::Click, this, &About::Command1_Click);
     return w;
 }

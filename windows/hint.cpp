@@ -1,35 +1,21 @@
 #include "hint.h"
 
 #include "platform/fonts.h"
+#include "windows/controls.h"
 #include "windows/main.h"
 #include "windows/placement.h"
 
 platform::FormWindow* Hint::createWindow() {
-    auto* w = new platform::FormWindow(
-        this, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
-    w->setObjectName("Hint");
+    auto* w = makeFormWindow(
+        this, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint,
+        "Hint", {231, 255}, QColor(0xC6, 0xBD, 0xB5));
     w->setWindowTitle(QStringLiteral(" Your Tessaro Hint ! "));
-    w->setFixedSize(231, 255);
-    w->setFont(platform::font("MS Sans Serif", 8.25));
-    QPalette pal = w->palette();
-    pal.setColor(QPalette::Window, QColor(0xC6, 0xBD, 0xB5));
-    w->setPalette(pal);
-    w->setAutoFillBackground(true);
-
-    imgHint_ = new platform::ImageBox(w);
-    imgHint_->setObjectName("imgHint");
-    imgHint_->setGeometry(16, 16, 200, 200);
+    imgHint_ = makeImage(w, "imgHint", {16, 16, 200, 200});
     imgHint_->setStretch(true);
     imgHint_->setFixedSingleBorder(true);
-
-    command1_ = new platform::ClassicButton(w);
-    command1_->setObjectName("Command1");
-    command1_->setGeometry(71, 224, 89, 25);
-    command1_->setText(QStringLiteral("Close"));
-    command1_->setBackColor(QColor(0xFF, 0xFF, 0x80));
-    command1_->setFont(platform::font("MS Sans Serif", 8.25, true));
+    command1_ = makeButton(w, "Command1", {71, 224, 89, 25}, QStringLiteral("Close"),
+                           QColor(0xFF, 0xFF, 0x80), platform::font("MS Sans Serif", 8.25, true));
     connect(command1_, &platform::ClassicButton::Click, this, &Hint::Command1_Click);
-
     return w;
 }
 

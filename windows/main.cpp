@@ -15,6 +15,7 @@
 #include "platform/sound.h"
 #include "windows/about.h"
 #include "windows/apistuff.h"
+#include "windows/controls.h"
 #include "windows/hint.h"
 #include "windows/win.h"
 
@@ -26,31 +27,6 @@ using platform::PictureBox;
 namespace {
 
 const QColor kCellColour(0x41, 0x62, 0x3E);
-
-QLabel* label(QWidget* parent, const QString& text, QRect geometry, const QFont& font,
-              const QColor& fore, const QColor& back, Qt::Alignment align) {
-    auto* l = new QLabel(text, parent);
-    l->setGeometry(geometry);
-    l->setFont(font);
-    l->setAlignment(align);
-    l->setAutoFillBackground(true);
-    QPalette pal = l->palette();
-    pal.setColor(QPalette::WindowText, fore);
-    pal.setColor(QPalette::Window, back);
-    l->setPalette(pal);
-    return l;
-}
-
-ClassicButton* button(QWidget* parent, const char* name, QRect geometry, const QColor& face,
-                      const QString& tip) {
-    auto* b = new ClassicButton(parent);
-    b->setObjectName(name);
-    b->setGeometry(geometry);
-    b->setBackColor(face);
-    b->setToolTip(tip);
-    b->setFont(platform::font("MS Sans Serif", 8.25));
-    return b;
-}
 
 }  // namespace
 
@@ -191,70 +167,50 @@ platform::FormWindow* Main::createWindow() {
     }
 
     // Decoration, from the back to the front.
-    auto* image2 = new ImageBox(client_);
-    image2->setObjectName("Image2");
-    image2->setGeometry(2, 1, 774, 511);
-    image2->setStretch(true);
-    image2->setCompactCache(true);
-    image2->setPicture(Picture::fromFile(QStringLiteral(":/art/backdrop.jpg")));
-
-    auto* shape2 = new platform::Shape(platform::Shape::Rectangle, client_);
-    shape2->setObjectName("Shape2");
-    shape2->setGeometry(41, 41, 418, 418);
-    shape2->setFill(QColor(0x68, 0x57, 0x66));
-    shape2->setBorder(QColor(0xE0, 0xE0, 0xE0), 2);
-
-    label(client_, QStringLiteral("Use Your Own Picture !"), {512, 358, 188, 109},
-          platform::font("Comic Sans MS", 12), QColor(0xFF, 0xFF, 0xC0), QColor(0x75, 0xB1, 0x63),
-          Qt::AlignTop | Qt::AlignHCenter)
-        ->setObjectName("Label2");
-
-    auto* shape1 = new platform::Shape(platform::Shape::RoundedRectangle, client_);
-    shape1->setObjectName("Shape1");
-    shape1->setGeometry(499, 68, 212, 269);
-    shape1->setFill(QColor(0x97, 0xA9, 0x8B));
-    shape1->setBorder(QColor(0xDA, 0xC9, 0x85), 5);
-
-    auto* image1 = new ImageBox(client_);
-    image1->setObjectName("Image1");
-    image1->setGeometry(527, 98, 32, 32);
-    image1->setPicture(Picture::fromFile(QStringLiteral(":/art/notepad.png")));
-
-    label(client_, QStringLiteral("Change Picture"), {566, 104, 115, 24},
-          platform::font("Verdana", 9.75, true), Qt::white, QColor(0x97, 0xA9, 0x8B),
-          Qt::AlignCenter)
-        ->setObjectName("Label3");
+    using platform::Shape;
+    ImageBox* backdrop = makeImage(client_, "Image2", {2, 1, 774, 511});
+    backdrop->setStretch(true);
+    backdrop->setCompactCache(true);
+    backdrop->setPicture(Picture::fromFile(QStringLiteral(":/art/backdrop.jpg")));
+    makeShape(client_, "Shape2", Shape::Rectangle, {41, 41, 418, 418}, QColor(0x68, 0x57, 0x66),
+              QColor(0xE0, 0xE0, 0xE0), 2);
+    makeLabel(client_, "Label2", QStringLiteral("Use Your Own Picture !"), {512, 358, 188, 109},
+              platform::font("Comic Sans MS", 12), QColor(0xFF, 0xFF, 0xC0),
+              QColor(0x75, 0xB1, 0x63), Qt::AlignTop | Qt::AlignHCenter);
+    makeShape(client_, "Shape1", Shape::RoundedRectangle, {499, 68, 212, 269},
+              QColor(0x97, 0xA9, 0x8B), QColor(0xDA, 0xC9, 0x85), 5);
+    makeImage(client_, "Image1", {527, 98, 32, 32}, QStringLiteral("notepad.png"));
+    makeLabel(client_, "Label3", QStringLiteral("Change Picture"), {566, 104, 115, 24},
+              platform::font("Verdana", 9.75, true), Qt::white, QColor(0x97, 0xA9, 0x8B),
+              Qt::AlignCenter);
     const QFont small = platform::font("MS Sans Serif", 8.25, true);
-    label(client_, QStringLiteral("Next"), {613, 140, 70, 19}, small, QColor(0x80, 0x40, 0x00),
-          QColor(0xC6, 0xC6, 0xC6), Qt::AlignCenter)
-        ->setObjectName("Label1_1");
-    label(client_, QStringLiteral("Back"), {529, 140, 73, 19}, small, QColor(0x80, 0x40, 0x00),
-          QColor(0xC6, 0xC6, 0xC6), Qt::AlignCenter)
-        ->setObjectName("Label1_0");
-
-    auto* image3 = new ImageBox(client_);
-    image3->setObjectName("Image3");
-    image3->setGeometry(496, 30, 218, 57);
-    image3->setPicture(Picture::fromFile(QStringLiteral(":/art/banner.jpg")));
+    const QColor brown(0x80, 0x40, 0x00), grey(0xC6, 0xC6, 0xC6);
+    makeLabel(client_, "Label1_1", QStringLiteral("Next"), {613, 140, 70, 19}, small, brown, grey,
+              Qt::AlignCenter);
+    makeLabel(client_, "Label1_0", QStringLiteral("Back"), {529, 140, 73, 19}, small, brown, grey,
+              Qt::AlignCenter);
+    makeImage(client_, "Image3", {496, 30, 218, 57}, QStringLiteral("banner.jpg"));
 
     // Buttons, in their tab order.
-    cmdHint_ = button(client_, "cmdHint", {530, 261, 155, 54}, QColor(0xFF, 0xC0, 0x80),
-                      QStringLiteral("Show Picture Hint"));
-    cmdHint_->setText(QStringLiteral("Give Me A Hint !"));
-    cmdHint_->setFont(platform::font("Arial", 12, true));
+    const QFont plain = platform::font("MS Sans Serif", 8.25);
+    const QColor paleYellow(0xFF, 0xFF, 0xC0);
+    cmdHint_ =
+        makeButton(client_, "cmdHint", {530, 261, 155, 54}, QStringLiteral("Give Me A Hint !"),
+                   QColor(0xFF, 0xC0, 0x80), platform::font("Arial", 12, true));
+    cmdHint_->setToolTip(QStringLiteral("Show Picture Hint"));
     connect(cmdHint_, &ClassicButton::Click, this, &Main::cmdHint_Click);
-
-    cmdLoad_ = button(client_, "cmdLoad", {541, 395, 137, 57}, QColor(0xF4, 0xF2, 0xCA),
-                      QStringLiteral("Load Your Own Image"));
-    cmdLoad_->setText(QStringLiteral("Load Custom  Image"));
-    cmdLoad_->setFont(platform::font("Impact", 12));
+    cmdLoad_ =
+        makeButton(client_, "cmdLoad", {541, 395, 137, 57}, QStringLiteral("Load Custom  Image"),
+                   QColor(0xF4, 0xF2, 0xCA), platform::font("Impact", 12));
+    cmdLoad_->setToolTip(QStringLiteral("Load Your Own Image"));
     connect(cmdLoad_, &ClassicButton::Click, this, &Main::cmdLoad_Click);
-
-    cmdMove_[1] = button(client_, "cmdMove_1", {612, 167, 73, 89}, QColor(0xFF, 0xFF, 0xC0),
-                         QStringLiteral("Next Picture"));
+    cmdMove_[1] =
+        makeButton(client_, "cmdMove_1", {612, 167, 73, 89}, QString(), paleYellow, plain);
+    cmdMove_[1]->setToolTip(QStringLiteral("Next Picture"));
     cmdMove_[1]->setPicture(Picture::fromFile(QStringLiteral(":/art/arrow_right.png")));
-    cmdMove_[0] = button(client_, "cmdMove_0", {529, 165, 73, 89}, QColor(0xFF, 0xFF, 0xC0),
-                         QStringLiteral("Previous Picture"));
+    cmdMove_[0] =
+        makeButton(client_, "cmdMove_0", {529, 165, 73, 89}, QString(), paleYellow, plain);
+    cmdMove_[0]->setToolTip(QStringLiteral("Previous Picture"));
     cmdMove_[0]->setPicture(Picture::fromFile(QStringLiteral(":/art/arrow_left.png")));
     for (int k = 0; k < 2; ++k) {
         connect(cmdMove_[k], &ClassicButton::Click, this, [this, k] { cmdMove_Click(k); });

@@ -1,0 +1,68 @@
+#include "controls.h"
+
+#include "platform/fonts.h"
+
+platform::FormWindow* makeFormWindow(platform::Form* form, Qt::WindowFlags flags, const char* name,
+                                     QSize client, const QColor& ground) {
+    auto* w = new platform::FormWindow(form, flags);
+    w->setObjectName(name);
+    w->setFixedSize(client);
+    w->setFont(platform::font("MS Sans Serif", 8.25));
+    if (ground.isValid()) {
+        QPalette pal = w->palette();
+        pal.setColor(QPalette::Window, ground);
+        w->setPalette(pal);
+        w->setAutoFillBackground(true);
+    }
+    return w;
+}
+
+platform::ClassicButton* makeButton(QWidget* parent, const char* name, QRect geometry,
+                                    const QString& caption, const QColor& face, const QFont& font) {
+    auto* b = new platform::ClassicButton(parent);
+    b->setObjectName(name);
+    b->setGeometry(geometry);
+    b->setText(caption);
+    b->setBackColor(face);
+    b->setFont(font);
+    return b;
+}
+
+QLabel* makeLabel(QWidget* parent, const char* name, const QString& text, QRect geometry,
+                  const QFont& font, const QColor& fore, const QColor& back, Qt::Alignment align) {
+    auto* l = new QLabel(text, parent);
+    l->setObjectName(name);
+    l->setGeometry(geometry);
+    l->setFont(font);
+    l->setAlignment(align);
+    QPalette pal = l->palette();
+    pal.setColor(QPalette::WindowText, fore);
+    if (back.isValid()) {
+        pal.setColor(QPalette::Window, back);
+        l->setAutoFillBackground(true);
+    }
+    l->setPalette(pal);
+    return l;
+}
+
+platform::ImageBox* makeImage(QWidget* parent, const char* name, QRect geometry,
+                              const QString& art) {
+    auto* img = new platform::ImageBox(parent);
+    img->setObjectName(name);
+    img->setGeometry(geometry);
+    if (!art.isEmpty()) {
+        img->setPicture(platform::Picture::fromFile(QStringLiteral(":/art/") + art));
+    }
+    return img;
+}
+
+platform::Shape* makeShape(QWidget* parent, const char* name, platform::Shape::Kind kind,
+                           QRect geometry, const QColor& fill, const QColor& border,
+                           int borderWidth) {
+    auto* s = new platform::Shape(kind, parent);
+    s->setObjectName(name);
+    s->setGeometry(geometry);
+    s->setFill(fill);
+    s->setBorder(border, borderWidth);
+    return s;
+}
