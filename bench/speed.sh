@@ -121,7 +121,8 @@ game_run() {
     t1=$(now_ms)
     sleep 0.5  # let the card finish painting so the click is not lost to a half-made window
     t2=$(now_ms)
-    xdotool mousemove --window "$start_id" "$start_x" "$start_y" click 1
+    # --delay 0: xdotool otherwise sleeps 100 ms after a click, which would count as ours.
+    xdotool mousemove --window "$start_id" "$start_x" "$start_y" click --delay 0 1
     wait_visible "$last_pid" "$main_title" >/dev/null
     t3=$(now_ms)
     xdotool mousemove 1270 1010  # off the window: no hover or tooltip while it idles
