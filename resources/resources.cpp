@@ -1,8 +1,7 @@
 // Anchors the embedded art and fonts so that linking the library keeps them.
 #include <QtCore/qglobal.h>
 
-void tessaroInitResources()
-{
+void tessaroInitResources() {
     Q_INIT_RESOURCE(art);
     Q_INIT_RESOURCE(fonts);
 }
