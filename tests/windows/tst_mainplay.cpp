@@ -1,5 +1,6 @@
 // Playing on the real game window: the deal as drawn, picking up and dropping tiles, walking
 // the gallery, playing one's own pictures, and the watch that notices a finished picture.
+#include <QMimeData>
 #include <QTemporaryDir>
 
 #include "platform/app.h"
@@ -524,6 +525,81 @@ class TestMainPlay : public QObject {
             QVERIFY(!m.board().isSolved());
             QTRY_VERIFY(m.Timer1().Enabled());
         }
+    }
+
+    // Keyboard play: Tab reaches the cells after the buttons; arrows move, Space and Enter
+    // press exactly as a left click does.
+    void keyboardPlaySwapsTiles() {
+        Main& m = fx_.shownMain();  // reversed deal: cell n holds tile 15 - n
+        m.window()->activateWindow();
+        m.Picture2(0)->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(m.Picture2(0), Qt::Key_Right);
+        QVERIFY(m.Picture2(1)->hasFocus());
+        QTest::keyClick(m.Picture2(1), Qt::Key_Space);
+        QCOMPARE(m.MousePointer(), 99);
+        QTest::keyClick(m.Picture2(1), Qt::Key_Down);
+        QVERIFY(m.Picture2(5)->hasFocus());
+        QTest::keyClick(m.Picture2(5), Qt::Key_Up);
+        QTest::keyClick(m.Picture2(1), Qt::Key_Up);  // the top row stops the frame
+        QVERIFY(m.Picture2(1)->hasFocus());
+        QTest::keyClick(m.Picture2(1), Qt::Key_Left);
+        QTest::keyClick(m.Picture2(0), Qt::Key_Return);
+        QCOMPARE(m.MousePointer(), 0);
+        QCOMPARE(int(m.board().cell(0).tile), 14);
+        QCOMPARE(int(m.board().cell(1).tile), 15);
+    }
+
+    void cellsTellScreenReadersWhatTheyHold() {
+        fx_.setUp(solvedDeal());
+        Main& m = fx_.shownMain();
+        QCOMPARE(m.Picture2(5)->accessibleName(),
+                 QStringLiteral("tile 6 of 16, row 2, column 2, in place"));
+        press(m, 5);
+        QCOMPARE(m.Picture2(5)->accessibleName(), QStringLiteral("empty"));
+        press(m, 6);
+        QCOMPARE(m.Picture2(6)->accessibleName(),
+                 QStringLiteral("tile 6 of 16, row 2, column 3, not in place"));
+        QCOMPARE(m.cmdMove(0)->accessibleName(), QStringLiteral("Previous Picture"));
+        QCOMPARE(m.cmdHint()->accessibleDescription(), QStringLiteral("Show Picture Hint"));
+    }
+
+    // A picture file dropped on the window: the same checks and messages as the button.
+    void droppedFile_data() {
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<QString>("expect");
+        QTest::newRow("JPEG 400 x 400") << "jpg 400x400" << QString();
+        QTest::newRow("small bitmap") << "bmp 100x100" << kWrongSize;
+        QTest::newRow("text named .jpg") << "bytes notes.jpg hello, not a picture"
+                                         << "*";
+    }
+    void droppedFile() {
+        QFETCH(QString, file);
+        QFETCH(QString, expect);
+        const QString path = makeFile(dir_, file);
+        Main& m = fx_.shownMain();
+        m.Pn = 7;
+        const quint32 deal = m.board().dealNumber();
+        QMimeData data;
+        data.setUrls({QUrl::fromLocalFile(path)});
+        QWidget* w = m.window();
+        QDragEnterEvent enter(QPoint(200, 200), Qt::CopyAction, &data, Qt::LeftButton, {});
+        QCoreApplication::sendEvent(w, &enter);
+        QVERIFY(enter.isAccepted());
+        QDropEvent drop(QPointF(200, 200), Qt::CopyAction, &data, Qt::LeftButton, {});
+        QCoreApplication::sendEvent(w, &drop);
+        if (expect.isEmpty()) {
+            QTRY_COMPARE(m.board().dealNumber(), deal + 1);
+            QVERIFY(fx_.messages.isEmpty());
+        } else {
+            QTRY_COMPARE(fx_.messages.size(), 1);
+            QCOMPARE(m.board().dealNumber(), deal);
+            if (expect != u"*") {
+                QCOMPARE(fx_.messages.first().text, expect);
+            }
+            QCOMPARE(fx_.messages.first().title, QStringLiteral("Tessaro 4.0"));
+        }
+        QCOMPARE(int(m.Pn), 7);
+        QCOMPARE(fx_.wave.count(QStringLiteral("drop.wav")), 0);  // no cue for own pictures
     }
 
     // With no sound at all (audio folder gone, no device) the game goes exactly as before.
