@@ -2,6 +2,7 @@
 #include <QApplication>
 #include <QTimer>
 
+#include "platform/events.h"
 #include "platform/fonts.h"
 #include "platform/form.h"
 #include "windows/start.h"
@@ -9,6 +10,7 @@
 void tessaroInitResources();
 
 int main(int argc, char** argv) {
+    platform::keepLargeBuffersOutOfHeap();
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Tessaro"));
     QApplication::setDesktopFileName(QStringLiteral("example.pebblewick.Tessaro"));

@@ -31,4 +31,10 @@ void releaseFreedMemory() {
 #endif
 }
 
+void keepLargeBuffersOutOfHeap() {
+#if defined(__GLIBC__)
+    mallopt(M_MMAP_THRESHOLD, 128 * 1024);
+#endif
+}
+
 }  // namespace platform
