@@ -32,6 +32,7 @@
 #include "windows/hint.h"
 #include "windows/main.h"
 #include "windows/win.h"
+#include "windowsfixture.h"
 
 void tessaroInitResources();
 
@@ -317,13 +318,7 @@ void TestMonkey::initTestCase() {
 
 void TestMonkey::cleanupTestCase() {
     qInstallMessageHandler(previousHandler);
-    platform::unloadAllForms();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    QCoreApplication::processEvents();
-    platform::mci::installWaveLayer(nullptr);
-    platform::setMsgBoxHook({});
-    platform::setUrlOpener({});
-    platform::setOpenFileHook({});
+    wfix::Fixture::closeEverything();
     Main::setDefaultRandomSource(nullptr);
 }
 

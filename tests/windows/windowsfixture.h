@@ -172,6 +172,12 @@ class Fixture {
 
     void tearDown() {
         platform::setLastFormUnloadedHandler([] {});
+        closeEverything();
+        wave.onOpen = {};
+    }
+
+    // Unloads every window and takes the fakes out again.
+    static void closeEverything() {
         platform::unloadAllForms();
         platform::closeHelp();
         // Let deferred deletes and the end-of-program checks of this test run out here, not
@@ -182,7 +188,6 @@ class Fixture {
         platform::setMsgBoxHook({});
         platform::setUrlOpener({});
         platform::setOpenFileHook({});
-        wave.onOpen = {};
     }
 
     // The game window, created (first deal, start cue) and shown as START shows it.
