@@ -3,6 +3,8 @@
 #include <QApplication>
 #include <QGroupBox>
 #include <QMouseEvent>
+#include <QPainter>
+#include <QRegularExpression>
 
 #include "maker.h"
 #include "platform/browser.h"
@@ -11,6 +13,21 @@
 #include "windows/controls.h"
 
 namespace {
+
+// A label whose run of blanks breaks the line, as the About caption means it to.
+class NoticeLabel : public QLabel {
+  public:
+    using QLabel::QLabel;
+
+  protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter p(this);
+        p.setPen(palette().color(QPalette::WindowText));
+        QString shown = text();
+        shown.replace(QRegularExpression(QStringLiteral(" {2,}")), QStringLiteral("\n"));
+        p.drawText(contentsRect(), int(alignment()) | Qt::TextWordWrap, shown);
+    }
+};
 
 // The web address: a label that answers a click.
 class LinkLabel : public QLabel {
@@ -46,12 +63,16 @@ platform::FormWindow* About::createWindow() {
     frame->setObjectName("Frame1");
     frame->setGeometry(16, 112, 321, 177);
 
-    makeLabel(
-        frame, "Label1",
+    // The caption is the product line, 33 blanks and the notice: the blanks were there to push
+    // the notice onto a second line, so it is drawn that way whatever the font's widths.
+    auto* notice = new NoticeLabel(
         QString::fromUtf8(maker::AppTitle) + QString(33, ' ') + QString::fromUtf8(maker::Copyright),
-        {48, 24, 225, 33}, plain, QApplication::palette().color(QPalette::WindowText), QColor(),
-        Qt::AlignLeft | Qt::AlignTop)
-        ->setWordWrap(true);
+        frame);
+    notice->setObjectName("Label1");
+    notice->setGeometry(48, 24, 225, 33);
+    notice->setFont(plain);
+    notice->setWordWrap(true);
+    notice->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 
     auto* link = new LinkLabel(QString::fromUtf8(maker::WebAddress), frame);
     link->setObjectName("Label4");
