@@ -16,6 +16,7 @@
 #include "platform/picture.h"
 #include "platform/picturebox.h"
 #include "platform/rnd.h"
+#include "windows/dealview.h"
 
 void tessaroInitResources();
 
@@ -37,42 +38,11 @@ struct Cells {
     platform::ImageList list;
 };
 
-// The same steps as Main's deal view, with pump() doing nothing so no event handling is timed.
-class BenchDealView : public core::DealHooks {
-  public:
-    BenchDealView(Cells& cells, const core::Board& board) : c_(cells), board_(board) {}
-    void tilesCleared() override { c_.list.Clear(); }
-    void pieceCut(int cell, const QImage& source, int x, int y) override {
-        if (source.cacheKey() != sourceKey_) {
-            sourceKey_ = source.cacheKey();
-            source_ =
-                Picture::fromImage(source.convertToFormat(QImage::Format_ARGB32_Premultiplied));
-        }
-        PictureBox* box = c_.boxes[cell].get();
-        box->PaintPicture(source_, 0, 0, core::kTileSide, core::kTileSide, x, y, core::kTileSide,
-                          core::kTileSide);
-        c_.list.Add(cell + 1, box->Image());
-    }
-    void cellCleared(int cell) override { c_.boxes[cell]->Cls(); }
-    void cellDealt(int cell, core::TileRef tile) override {
-        PictureBox* box = c_.boxes[cell].get();
-        box->setPicture(c_.list.ExtractIcon(tile.tile + 1));
-        // Main names each cell for screen readers as it is dealt.
-        box->setAccessibleName(QStringLiteral("tile %1 of 16, row %2, column %3, %4")
-                                   .arg(tile.tile + 1)
-                                   .arg(cell / core::kGrid + 1)
-                                   .arg(cell % core::kGrid + 1)
-                                   .arg(board_.fits(tile, cell) ? QStringLiteral("in place")
-                                                                : QStringLiteral("not in place")));
-    }
-    void pump() override {}
-
-  private:
-    Cells& c_;
-    const core::Board& board_;
-    qint64 sourceKey_ = 0;
-    Picture source_;
-};
+// The game's own deal view on these cells, with pump() doing nothing so no event handling is
+// timed. Main makes a new view for every deal.
+DealView viewOf(Cells& cells, const core::Board& board) {
+    return DealView([&cells](int i) { return cells.boxes[i].get(); }, cells.list, board);
+}
 
 // A gallery picture as the game decodes it (a 64-colour indexed PNG); falls back to a drawn
 // picture of the same size if the art is missing, so the benchmark still measures something.
@@ -102,7 +72,7 @@ void BM_Deal(benchmark::State& state) {
     core::Board board;
     platform::ClockRandom random;
     for (auto _ : state) {
-        BenchDealView view(cells, board);  // Main makes a new view for every deal
+        DealView view = viewOf(cells, board);
         board.deal(source, random, view);
     }
     benchmark::DoNotOptimize(board.cell(0));
@@ -117,7 +87,7 @@ void BM_DecodeAndDeal(benchmark::State& state) {
     core::Board board;
     platform::ClockRandom random;
     for (auto _ : state) {
-        BenchDealView view(cells, board);
+        DealView view = viewOf(cells, board);
         board.deal(stored.image(), random, view);
     }
     benchmark::DoNotOptimize(board.cell(0));
@@ -144,7 +114,7 @@ void BM_IsSolved(benchmark::State& state) {
     Cells cells;
     core::Board board;
     platform::ClockRandom random;
-    BenchDealView view(cells, board);
+    DealView view = viewOf(cells, board);
     board.deal(galleryImage(), random, view);
     solve(board);
     if (!board.isSolved()) {

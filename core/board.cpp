@@ -115,4 +115,25 @@ Board::Press Board::press(int cell, int button) {
     return Press::Dropped;
 }
 
+int neighbourCell(int cell, int dColumn, int dRow) {
+    const int row = cell / kGrid + dRow, column = cell % kGrid + dColumn;
+    if (row < 0 || row >= kGrid || column < 0 || column >= kGrid) {
+        return cell;
+    }
+    return row * kGrid + column;
+}
+
+QString describeCell(const Board& board, int cell) {
+    const TileRef tile = board.cell(cell);
+    if (tile.empty()) {
+        return QStringLiteral("empty");
+    }
+    return QStringLiteral("tile %1 of %2, row %3, column %4, %5")
+        .arg(tile.tile + 1)
+        .arg(kCells)
+        .arg(cell / kGrid + 1)
+        .arg(cell % kGrid + 1)
+        .arg(board.fits(tile, cell) ? QStringLiteral("in place") : QStringLiteral("not in place"));
+}
+
 }  // namespace core

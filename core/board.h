@@ -89,4 +89,11 @@ class Board {
     QImage pendingSource_;
 };
 
+// The cell next to `cell` by (dColumn, dRow), or `cell` itself at the board's edge.
+int neighbourCell(int cell, int dColumn, int dRow);
+
+// What a screen reader says of a cell: "tile 6 of 16, row 2, column 3, in place", "… not in
+// place" or "empty".
+QString describeCell(const Board& board, int cell);
+
 }  // namespace core

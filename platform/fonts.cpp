@@ -27,6 +27,9 @@ void installFonts() {
     }
 }
 
+namespace {
+
+// The bundled family that stands in for a Windows face.
 QString standInFamily(const QString& windowsFace) {
     const QString face = windowsFace.toLower();
     if (face == "impact") {
@@ -41,6 +44,8 @@ QString standInFamily(const QString& windowsFace) {
     // Arial, MS Sans Serif and anything else.
     return QStringLiteral("Liberation Sans");
 }
+
+}  // namespace
 
 QFont font(const QString& windowsFace, double points, bool bold) {
     QFont f(standInFamily(windowsFace));

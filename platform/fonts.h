@@ -10,7 +10,5 @@ namespace platform {
 void installFonts();
 // A font for a Windows face name at a size in points (at 96 pixels per inch).
 QFont font(const QString& windowsFace, double points, bool bold = false);
-// The bundled family that stands in for a Windows face.
-QString standInFamily(const QString& windowsFace);
 
 }  // namespace platform

@@ -203,10 +203,4 @@ void ImageBox::paintEvent(QPaintEvent*) {
     }
 }
 
-void ImageBox::mouseReleaseEvent(QMouseEvent* e) {
-    if (e->button() == Qt::LeftButton && rect().contains(e->position().toPoint())) {
-        emit clicked();
-    }
-}
-
 }  // namespace platform

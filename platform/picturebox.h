@@ -66,13 +66,9 @@ class ImageBox : public QWidget {
     // Keeps a large, calm opaque picture (a backdrop) at 16 bits a pixel: half the memory.
     void setCompactCache(bool on) { compact_ = on; }
 
-  signals:
-    void clicked();
-
   protected:
     void paintEvent(QPaintEvent*) override;
     void resizeEvent(QResizeEvent*) override;
-    void mouseReleaseEvent(QMouseEvent* e) override;
 
   private:
     const QImage& shownImage();

@@ -16,6 +16,7 @@
 #include "windows/about.h"
 #include "windows/apistuff.h"
 #include "windows/controls.h"
+#include "windows/dealview.h"
 #include "windows/hint.h"
 #include "windows/win.h"
 
@@ -29,41 +30,6 @@ namespace {
 const QColor kCellColour(0x41, 0x62, 0x3E);
 
 }  // namespace
-
-// The deal's view of the window: what each step of a deal does to the controls.
-class Main::DealView : public core::DealHooks {
-  public:
-    explicit DealView(Main& main) : m_(main) {}
-    void tilesCleared() override { m_.ImageList1().Clear(); }
-    void pieceCut(int cell, const QImage& source, int x, int y) override {
-        PictureBox* box = m_.Picture2(cell);
-        if (source.cacheKey() != sourceKey_) {
-            sourceKey_ = source.cacheKey();
-            // Converted once per deal, so painting each piece is a plain copy.
-            source_ =
-                Picture::fromImage(source.convertToFormat(QImage::Format_ARGB32_Premultiplied));
-        }
-        box->PaintPicture(source_, 0, 0, core::kTileSide, core::kTileSide, x, y, core::kTileSide,
-                          core::kTileSide);
-        m_.ImageList1().Add(cell + 1, box->Image());
-    }
-    void cellCleared(int cell) override { m_.Picture2(cell)->Cls(); }
-    void cellDealt(int cell, core::TileRef tile) override {
-        m_.Picture2(cell)->setPicture(m_.ImageList1().ExtractIcon(tile.tile + 1));
-        m_.describeCell(cell);
-    }
-    void pump() override { platform::DoEvents(); }
-    void dealFinished() override {
-        if (m_.isLoaded()) {
-            platform::form<Hint>().imgHint()->setPicture(m_.Picture1()->picture());
-        }
-    }
-
-  private:
-    Main& m_;
-    qint64 sourceKey_ = 0;
-    Picture source_;
-};
 
 namespace {
 core::RandomSource* defaultRandom = nullptr;
@@ -353,7 +319,11 @@ void Main::Puzzle() {
     Load();
     // A deal ends any carry: a tile of the old picture must never land on the new board.
     setMousePointer(0);
-    DealView view(*this);
+    DealView view([this](int i) { return Picture2(i); }, imageList1_, board_, &platform::DoEvents,
+                  [this] {
+                      // The hint follows every deal (loading it hidden the first time).
+                      platform::form<Hint>().imgHint()->setPicture(Picture1()->picture());
+                  });
     board_.deal(Picture1()->picture().image(), *random_, view);
 }
 
@@ -386,20 +356,19 @@ void Main::Picture2_MouseDown(int index, int button, int shift) {
 }
 
 void Main::cellKey(int index, int key) {
-    const int row = index / core::kGrid, col = index % core::kGrid;
     int target = index;
     switch (key) {
         case Qt::Key_Left:
-            target = col > 0 ? index - 1 : index;
+            target = core::neighbourCell(index, -1, 0);
             break;
         case Qt::Key_Right:
-            target = col < core::kGrid - 1 ? index + 1 : index;
+            target = core::neighbourCell(index, 1, 0);
             break;
         case Qt::Key_Up:
-            target = row > 0 ? index - core::kGrid : index;
+            target = core::neighbourCell(index, 0, -1);
             break;
         case Qt::Key_Down:
-            target = row < core::kGrid - 1 ? index + core::kGrid : index;
+            target = core::neighbourCell(index, 0, 1);
             break;
         case Qt::Key_Space:
         case Qt::Key_Return:
@@ -412,22 +381,9 @@ void Main::cellKey(int index, int key) {
     Picture2(target)->setFocus(Qt::TabFocusReason);
 }
 
-QString Main::cellDescription(int index) const {
-    const core::TileRef tile = board_.cell(index);
-    if (tile.empty()) {
-        return QStringLiteral("empty");
-    }
-    return QStringLiteral("tile %1 of 16, row %2, column %3, %4")
-        .arg(tile.tile + 1)
-        .arg(index / core::kGrid + 1)
-        .arg(index % core::kGrid + 1)
-        .arg(board_.fits(tile, index) ? QStringLiteral("in place")
-                                      : QStringLiteral("not in place"));
-}
-
 void Main::describeCell(int index) {
     if (index >= 0 && index < core::kCells && picture2_[index]) {
-        picture2_[index]->setAccessibleName(cellDescription(index));
+        picture2_[index]->setAccessibleName(core::describeCell(board_, index));
     }
 }
 

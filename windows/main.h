@@ -82,8 +82,6 @@ class Main : public platform::Form {
     void playOwnPicture(const QString& path);
     // Keyboard play on a focused cell: arrows move between cells, Space/Enter press.
     void cellKey(int index, int key);
-    // What a screen reader says for cell i.
-    QString cellDescription(int index) const;
 
   protected:
     void Form_Initialize() override;
@@ -96,7 +94,6 @@ class Main : public platform::Form {
     bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
-    class DealView;
     void InitBoard();
     void showHelp(qint16 command, qint32 context);
     platform::PictureBox* newCell(int index);
