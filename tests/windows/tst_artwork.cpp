@@ -29,6 +29,29 @@ QByteArray tileBytes(const QImage& img, int n) {
     return QByteArray(reinterpret_cast<const char*>(tile.constBits()), tile.sizeInBytes());
 }
 
+// The share of pixels in which two tiles differ. A pixel differs when any channel differs by
+// more than a few steps: the colour reduction may shift a shade by one or two, and that is
+// not something a child can see.
+double differingShare(const QImage& argb, int a, int b) {
+    constexpr int kTolerance = 8;
+    int differing = 0;
+    for (int y = 0; y < 100; ++y) {
+        const auto* rowA = reinterpret_cast<const QRgb*>(argb.constScanLine((a / 4) * 100 + y));
+        const auto* rowB = reinterpret_cast<const QRgb*>(argb.constScanLine((b / 4) * 100 + y));
+        for (int x = 0; x < 100; ++x) {
+            const QRgb pa = rowA[(a % 4) * 100 + x];
+            const QRgb pb = rowB[(b % 4) * 100 + x];
+            if (qAbs(qRed(pa) - qRed(pb)) > kTolerance ||
+                qAbs(qGreen(pa) - qGreen(pb)) > kTolerance ||
+                qAbs(qBlue(pa) - qBlue(pb)) > kTolerance ||
+                qAbs(qAlpha(pa) - qAlpha(pb)) > kTolerance) {
+                ++differing;
+            }
+        }
+    }
+    return differing / 10000.0;
+}
+
 }  // namespace
 
 class TestArtwork : public QObject {
@@ -79,6 +102,31 @@ class TestArtwork : public QObject {
                          qPrintable(QString("same pixels as gallery picture %1").arg(other)));
             }
         }
+    }
+
+    // A child places a tile by what is on it: two tiles that are nearly the same ground with a
+    // small motif moved look right in each other's cell and the board never wins. So every
+    // pair of the 16 tiles differs in at least 6 % of its pixels.
+    void everyPairOfTilesDiffersToTheEye_data() { galleryPicture_data(); }
+    void everyPairOfTilesDiffersToTheEye() {
+        QFETCH(int, index);
+        const QImage img =
+            (index < 0 ? startup_ : gallery_.at(index)).convertToFormat(QImage::Format_ARGB32);
+        QVERIFY(!img.isNull());
+        double least = 1.0;
+        QString pair;
+        for (int a = 0; a < 16; ++a) {
+            for (int b = a + 1; b < 16; ++b) {
+                const double share = differingShare(img, a, b);
+                if (share < least) {
+                    least = share;
+                    pair = QString("tiles %1 and %2").arg(a).arg(b);
+                }
+            }
+        }
+        QVERIFY2(least >= 0.06, qPrintable(QString("%1 differ in only %2 % of their pixels")
+                                               .arg(pair)
+                                               .arg(least * 100, 0, 'f', 1)));
     }
 
     void windowArtwork_data() {
