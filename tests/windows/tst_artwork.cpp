@@ -29,9 +29,9 @@ QByteArray tileBytes(const QImage& img, int n) {
     return QByteArray(reinterpret_cast<const char*>(tile.constBits()), tile.sizeInBytes());
 }
 
-// The share of pixels in which two tiles differ. A pixel differs when any channel differs by
-// more than a few steps: the colour reduction may shift a shade by one or two, and that is
-// not something a child can see.
+// The share of pixels in which two tiles differ. A pixel differs when any channel (red, green,
+// blue or alpha) differs by more than 8 of 255: smoothing and the colour reduction shift shades
+// by a few steps, and no child sees that.
 double differingShare(const QImage& argb, int a, int b) {
     constexpr int kTolerance = 8;
     int differing = 0;
