@@ -4,6 +4,11 @@
 #include <QDir>
 #include <QFileInfo>
 
+// Where the install puts the data, relative to the executable's folder; set by the build.
+#ifndef TESSARO_DATA_FROM_BIN
+#define TESSARO_DATA_FROM_BIN ""
+#endif
+
 namespace platform::App {
 namespace {
 QString& helpFile() {
@@ -15,6 +20,20 @@ QString& helpFile() {
 QString Path() {
     const QString dir = QFileInfo(QCoreApplication::applicationFilePath()).canonicalPath();
     return QDir::cleanPath(dir.isEmpty() ? QCoreApplication::applicationDirPath() : dir);
+}
+
+QString dataPathFor(const QString& exeDir, const QString& installed) {
+    if (!installed.isEmpty()) {
+        const QString dir = QDir::cleanPath(exeDir + QLatin1Char('/') + installed);
+        if (QFileInfo(dir).isDir()) {
+            return dir;
+        }
+    }
+    return exeDir;
+}
+
+QString DataPath() {
+    return dataPathFor(Path(), QStringLiteral(TESSARO_DATA_FROM_BIN));
 }
 
 QString Title() {

@@ -80,7 +80,7 @@ bool Main::busy() const {
 }
 
 QString Main::audioPath(const char* name) const {
-    return platform::App::Path() + QStringLiteral("/audio/") + QLatin1String(name);
+    return platform::App::DataPath() + QStringLiteral("/audio/") + QLatin1String(name);
 }
 
 platform::FormWindow* Main::createWindow() {
@@ -432,7 +432,7 @@ void Main::cmdLoad_Click() {
     platform::CommonDialog& dialog = CommonDialog1();
     dialog.Filter = QStringLiteral(
         "JPEG Images|*.jpg|GIF Images|*.gif|Bitmap Images|*.bmp|All Images|*.jpg;*.gif;*.bmp");
-    dialog.InitDir = platform::App::Path() + QStringLiteral("/sample");
+    dialog.InitDir = platform::App::DataPath() + QStringLiteral("/sample");
     // Cancel changes nothing, even after an earlier choice.
     if (!dialog.ShowOpen(window()) || dialog.FileName.isEmpty()) {
         return;
@@ -473,7 +473,7 @@ void Main::Exit_Click() {
 }
 
 void Main::showHelp(qint16 command, qint32 context) {
-    platform::App::setHelpFile(platform::App::Path() + QStringLiteral("/help/Tessaro.html"));
+    platform::App::setHelpFile(platform::App::DataPath() + QStringLiteral("/help/Tessaro.html"));
     platform::CommonDialog& dialog = CommonDialog1();
     dialog.HelpFile = platform::App::HelpFile();
     dialog.HelpCommand = command;

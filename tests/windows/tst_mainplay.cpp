@@ -36,7 +36,7 @@ QString makeFile(const QTemporaryDir& dir, const QString& spec) {
         return kDataDir + arg;
     }
     if (kind == u"sample") {
-        return platform::App::Path() + QStringLiteral("/sample/") + arg;
+        return platform::App::DataPath() + QStringLiteral("/sample/") + arg;
     }
     if (kind == u"missing") {
         return dir.filePath(QStringLiteral("gone.jpg"));

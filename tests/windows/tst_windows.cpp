@@ -18,7 +18,7 @@ namespace {
 const QString kHomePage = QStringLiteral("https://www.pebblewick.example/");
 
 QString helpPath() {
-    return platform::App::Path() + QStringLiteral("/help/Tessaro.html");
+    return platform::App::DataPath() + QStringLiteral("/help/Tessaro.html");
 }
 
 // Hides the game's help file for one test and always puts it back.
