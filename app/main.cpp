@@ -1,6 +1,8 @@
 // Tessaro 4.0: the program starts with the Start card and ends when no window is left.
 #include <QApplication>
+#include <QCommandLineParser>
 #include <QTimer>
+#include <cstdio>
 
 #include "platform/events.h"
 #include "platform/fonts.h"
@@ -9,10 +11,91 @@
 
 void tessaroInitResources();
 
+namespace {
+
+// What the program calls itself in its answers, whatever path it was started by.
+constexpr char kCommand[] = "tessaro";
+
+// The command line the game takes. New options go here, and main() reads their values from
+// the parser once it has been through answerCommandLine().
+void defineOptions(QCommandLineParser& parser) {
+    parser.setApplicationDescription(
+        QStringLiteral("A picture-tile swap puzzle for young children."));
+    // Qt's own options are written with one dash (-platform xcb), so every option may be.
+    parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
+    parser.addOption({{QStringLiteral("h"), QStringLiteral("help")},
+                      QStringLiteral("Show this help and exit.")});
+    parser.addOption({{QStringLiteral("v"), QStringLiteral("version")},
+                      QStringLiteral("Show the version and exit.")});
+
+    // Options QApplication takes for itself: accepted and left in argv for it, not listed.
+    const struct {
+        const char* name;
+        bool takesValue;
+    } qtOptions[] = {{"platform", true},     {"platformpluginpath", true}, {"platformtheme", true},
+                     {"plugin", true},       {"qwindowgeometry", true},    {"qwindowicon", true},
+                     {"qwindowtitle", true}, {"qmljsdebugger", true},      {"session", true},
+                     {"display", true},      {"geometry", true},           {"style", true},
+                     {"stylesheet", true},   {"reverse", false},           {"widgetcount", false}};
+    for (const auto& qt : qtOptions) {
+        QCommandLineOption option(QString::fromLatin1(qt.name), QString(),
+                                  qt.takesValue ? QStringLiteral("value") : QString());
+        option.setFlags(QCommandLineOption::HiddenFromHelp);
+        parser.addOption(option);
+    }
+}
+
+void print(std::FILE* to, const QString& text) {
+    std::fputs(text.toLocal8Bit().constData(), to);
+    std::fflush(to);
+}
+
+// Answers --help and --version, and refuses what the game does not understand, before
+// anything needs a display. Returns the exit code, or -1 when the game is to start.
+int answerCommandLine(QCommandLineParser& parser, const QStringList& arguments) {
+    const QString command = QString::fromLatin1(kCommand);
+    QString error;
+    if (!parser.parse(arguments)) {
+        error = parser.errorText();
+    } else if (!parser.positionalArguments().isEmpty()) {
+        error = QStringLiteral("Unexpected argument '%1': the game takes no files.")
+                    .arg(parser.positionalArguments().constFirst());
+    }
+    if (!error.isEmpty()) {
+        print(
+            stderr,
+            QStringLiteral("%1: %2\nTry '%1 --help' for more information.\n").arg(command, error));
+        return 2;
+    }
+    if (parser.isSet(QStringLiteral("help"))) {
+        // Without an application object Qt does not know the program's name yet.
+        print(stdout, parser.helpText().replace(QStringLiteral("<executable_name>"), command));
+        return 0;
+    }
+    if (parser.isSet(QStringLiteral("version"))) {
+        print(stdout, QStringLiteral("Tessaro %1\n").arg(QStringLiteral(TESSARO_VERSION)));
+        return 0;
+    }
+    return -1;
+}
+
+}  // namespace
+
 int main(int argc, char** argv) {
+    QCommandLineParser parser;
+    defineOptions(parser);
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i) {
+        arguments << QString::fromLocal8Bit(argv[i]);
+    }
+    if (const int rc = answerCommandLine(parser, arguments); rc >= 0) {
+        return rc;
+    }
+
     platform::keepLargeBuffersOutOfHeap();
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Tessaro"));
+    QApplication::setApplicationVersion(QStringLiteral(TESSARO_VERSION));
     QApplication::setDesktopFileName(QStringLiteral("example.pebblewick.Tessaro"));
     // The forms decide when the program ends, not the last visible window.
     QApplication::setQuitOnLastWindowClosed(false);

@@ -1,0 +1,75 @@
+#!/usr/bin/env bash
+# What the game answers on the command line, with no display at all: --help and --version
+# print and exit 0, anything it does not understand is refused with exit status 2. If the
+# game opened a window instead, Qt would find no display and abort, or the run would time
+# out.
+# Usage: command_line.sh <tessaro executable> <version>
+set -u
+bin=$1
+version=$2
+
+tmp=$(mktemp -d)
+trap 'rm -rf "$tmp"' EXIT
+fail=0
+bad() {
+    echo "FAIL: $*"
+    fail=1
+}
+
+# run <args...>: runs the game without any display, leaving RC, OUT and ERR.
+run() {
+    env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM timeout 10 "$bin" "$@" \
+        >"$tmp/out" 2>"$tmp/err" </dev/null
+    RC=$?
+    OUT=$(cat "$tmp/out")
+    ERR=$(cat "$tmp/err")
+}
+
+# expect <rc> <stdout pattern> <stderr pattern> <args...>: patterns are extended regular
+# expressions the whole output must contain; "" means that stream must stay empty.
+expect() {
+    local rc=$1 out=$2 err=$3
+    shift 3
+    run "$@"
+    local what="tessaro $*"
+    [ "$RC" -eq "$rc" ] || bad "$what exited with $RC, expected $rc"
+    if [ -z "$out" ]; then
+        [ -z "$OUT" ] || bad "$what printed on stdout: $OUT"
+    else
+        grep -Eq -- "$out" <<<"$OUT" || bad "$what: stdout lacks /$out/: $OUT"
+    fi
+    if [ -z "$err" ]; then
+        [ -z "$ERR" ] || bad "$what printed on stderr: $ERR"
+    else
+        grep -Eq -- "$err" <<<"$ERR" || bad "$what: stderr lacks /$err/: $ERR"
+    fi
+}
+
+version_re="^Tessaro ${version//./\\.}\$"
+expect 0 '^Usage: tessaro \[options\]' '' --help
+expect 0 '^Usage: tessaro \[options\]' '' -h
+# The help names every option the game takes, and none of Qt's own.
+run --help
+for option in --help --version; do
+    grep -q -- "$option" <<<"$OUT" || bad "--help does not mention $option"
+done
+grep -q -- "-platform" <<<"$OUT" && bad "--help lists Qt's own -platform option"
+
+expect 0 "$version_re" '' --version
+expect 0 "$version_re" '' -v
+# Qt's own options are left for Qt, so they go with ours.
+expect 0 "$version_re" '' -platform offscreen --version
+expect 0 "$version_re" '' --style=fusion --version
+
+# Mistakes: a clear message on stderr, nothing on stdout, exit status 2; even when --help or
+# --version is also given, nothing is started.
+expect 2 '' "^tessaro: Unknown option 'bogus'\.\$" --bogus
+grep -q "^Try 'tessaro --help' for more information\.\$" <<<"$ERR" ||
+    bad "the message for --bogus does not point at --help: $ERR"
+expect 2 '' "Unknown option 'bogus'" --version --bogus
+expect 2 '' "Unexpected argument 'picture\.jpg'" picture.jpg
+expect 2 '' "Missing value after '-platform'" -platform
+expect 2 '' "Unexpected value after '--help'" --help=yes
+
+[ $fail -eq 0 ] && echo "the command line answers without a display"
+exit $fail
