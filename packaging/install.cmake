@@ -4,29 +4,37 @@ include(GNUInstallDirs)
 
 set(TESSARO_APP_ID example.pebblewick.Tessaro)
 
-# The game reads audio/, help/ and sample/ from beside its executable, so they share one
-# folder. It goes under lib/, not share/: the executable is built for one architecture, and
-# lib/<package> is where a package keeps programs that users start through a launcher.
-set(TESSARO_INSTALL_PROGDIR "lib/tessaro" CACHE STRING
-    "Folder, relative to the install prefix, for the executable and its audio, help and samples")
+# Where Debian puts a game: the executable in games/ (on PATH for every user) and the files
+# it reads, which are the same on every architecture, in share/games/tessaro. The game finds
+# that folder from its own, through the relative path compiled into it below; run from the
+# build folder it reads them from beside itself instead.
+set(TESSARO_INSTALL_BINDIR "games" CACHE STRING
+    "Folder, relative to the install prefix, for the executable")
+set(TESSARO_INSTALL_DATADIR "${CMAKE_INSTALL_DATADIR}/games/tessaro" CACHE STRING
+    "Folder, relative to the install prefix, for the game's audio, help and samples")
 set(TESSARO_INSTALL_DOCDIR "${CMAKE_INSTALL_DATADIR}/doc/tessaro")
+file(RELATIVE_PATH _tessaro_data_from_bin /${TESSARO_INSTALL_BINDIR} /${TESSARO_INSTALL_DATADIR})
+set_property(SOURCE ${CMAKE_SOURCE_DIR}/platform/app.cpp DIRECTORY ${CMAKE_SOURCE_DIR}/platform
+    APPEND PROPERTY COMPILE_DEFINITIONS TESSARO_DATA_FROM_BIN="${_tessaro_data_from_bin}")
 
-install(TARGETS tessaro RUNTIME DESTINATION ${TESSARO_INSTALL_PROGDIR})
+install(TARGETS tessaro RUNTIME DESTINATION ${TESSARO_INSTALL_BINDIR})
+# A stripped install (cpack, `cmake --install --strip`) also drops the compiler's version
+# notes, as Debian's own packaging does; `strip` alone keeps them.
+install(CODE "
+    if(CMAKE_INSTALL_DO_STRIP)
+        execute_process(COMMAND ${CMAKE_OBJCOPY} --remove-section=.comment --remove-section=.note
+            \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/${TESSARO_INSTALL_BINDIR}/tessaro\"
+            COMMAND_ERROR_IS_FATAL ANY)
+    endif()")
 # These folders are generated into <build>/bin by the build, not kept in the source tree.
+# The help pages are what the game's help viewer shows, so they stay with its data and not
+# under share/doc, which a system may leave out of every package it installs (dpkg's
+# path-exclude). lintian notes them as documentation outside share/doc, an info only.
 install(DIRECTORY
     ${CMAKE_BINARY_DIR}/bin/audio
     ${CMAKE_BINARY_DIR}/bin/help
     ${CMAKE_BINARY_DIR}/bin/sample
-    DESTINATION ${TESSARO_INSTALL_PROGDIR})
-
-# The launcher on PATH is a relative symlink: the game resolves it to find its folder, and a
-# relative link stays right under any prefix or DESTDIR, including inside the .deb.
-file(RELATIVE_PATH _tessaro_link_target
-    /${CMAKE_INSTALL_BINDIR} /${TESSARO_INSTALL_PROGDIR}/tessaro)
-set(_tessaro_link ${CMAKE_CURRENT_BINARY_DIR}/packaging/tessaro)
-file(MAKE_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR}/packaging)
-file(CREATE_LINK ${_tessaro_link_target} ${_tessaro_link} SYMBOLIC)
-install(FILES ${_tessaro_link} DESTINATION ${CMAKE_INSTALL_BINDIR})
+    DESTINATION ${TESSARO_INSTALL_DATADIR})
 
 install(FILES ${CMAKE_CURRENT_LIST_DIR}/${TESSARO_APP_ID}.desktop
     DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
@@ -60,14 +68,31 @@ install(FILES ${CMAKE_BINARY_DIR}/resources/art/cube256.png
 install(FILES ${_tessaro_icon_svg}
     DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps RENAME ${TESSARO_APP_ID}.svg)
 
-# The game's licence, and the licences of the fonts embedded in it.
-install(FILES ${CMAKE_SOURCE_DIR}/LICENSE DESTINATION ${TESSARO_INSTALL_DOCDIR})
-install(FILES
-    ${CMAKE_SOURCE_DIR}/resources/fonts/LICENSES.md
-    ${CMAKE_SOURCE_DIR}/resources/fonts/DejaVu-copyright.txt
-    ${CMAKE_SOURCE_DIR}/resources/fonts/Liberation-copyright.txt
-    ${CMAKE_SOURCE_DIR}/resources/fonts/ComicNeue-copyright.txt
-    DESTINATION ${TESSARO_INSTALL_DOCDIR}/fonts)
+# The licences of the game and of the fonts built into it, in Debian's machine-readable
+# form; the changelog and the manual page compressed as Debian wants them (no name or time
+# stamp in the gzip header, so the package is reproducible).
+install(FILES ${CMAKE_CURRENT_LIST_DIR}/copyright DESTINATION ${TESSARO_INSTALL_DOCDIR})
+set(_tessaro_gz_dir ${CMAKE_CURRENT_BINARY_DIR}/packaging/gz)
+set(_tessaro_gz "")
+foreach(pair "changelog:changelog.Debian" "tessaro.6:tessaro.6")
+    string(REPLACE ":" ";" pair ${pair})
+    list(GET pair 0 src)
+    list(GET pair 1 name)
+    add_custom_command(OUTPUT ${_tessaro_gz_dir}/${name}.gz
+        COMMAND ${CMAKE_COMMAND} -E make_directory ${_tessaro_gz_dir}
+        COMMAND ${CMAKE_COMMAND} -E copy ${CMAKE_CURRENT_LIST_DIR}/${src} ${_tessaro_gz_dir}/${name}
+        COMMAND gzip -9nf ${_tessaro_gz_dir}/${name}
+        DEPENDS ${CMAKE_CURRENT_LIST_DIR}/${src}
+        COMMENT "Compressing ${name}"
+        VERBATIM)
+    list(APPEND _tessaro_gz ${_tessaro_gz_dir}/${name}.gz)
+endforeach()
+add_custom_target(tessaro_docs ALL DEPENDS ${_tessaro_gz})
+install(FILES ${_tessaro_gz_dir}/changelog.Debian.gz DESTINATION ${TESSARO_INSTALL_DOCDIR})
+install(FILES ${_tessaro_gz_dir}/tessaro.6.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man6)
+# The lintian tags that do not apply to this package, each with its reason.
+install(FILES ${CMAKE_CURRENT_LIST_DIR}/lintian/tessaro
+    DESTINATION ${CMAKE_INSTALL_DATADIR}/lintian/overrides)
 
 # Debian package: `cpack` in the build folder writes tessaro_<version>_<arch>.deb.
 set(CPACK_GENERATOR DEB)
@@ -78,6 +103,10 @@ set(CPACK_PACKAGE_HOMEPAGE_URL "https://www.pebblewick.example/")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "picture-tile swap puzzle for young children")
 set(CPACK_RESOURCE_FILE_LICENSE ${CMAKE_SOURCE_DIR}/LICENSE)
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
+# Debian revision 1 of upstream 4.0.0: the version the changelog names.
+set(CPACK_DEBIAN_PACKAGE_RELEASE 1)
+set(CPACK_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS
+    OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE WORLD_READ WORLD_EXECUTE)
 set(CPACK_STRIP_FILES ON)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_MAINTAINER "Pebblewick Software <games@pebblewick.example>")
@@ -92,7 +121,9 @@ photo or drawing of your own makes a puzzle too.")
 # soundfont, which nothing links, so it is named here; without one the music stays silent.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # Music is optional and FluidSynth is opened at run time, so shlibdeps cannot see it.
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "libfluidsynth3, timgm6mb-soundfont | sf2-soundfont-gm")
+# qt6-wayland lets Wayland desktops show the game natively rather than through XWayland.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS
+    "libfluidsynth3, timgm6mb-soundfont | sf2-soundfont-gm, qt6-wayland")
 set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
 include(CPack)
 
@@ -109,7 +140,15 @@ if(BUILD_TESTING OR TRUE)
         COMMAND bash ${_tessaro_pkg_tests}/licence.sh ${CMAKE_SOURCE_DIR})
     add_test(NAME packaging/install_tree
         COMMAND bash ${_tessaro_pkg_tests}/install_tree.sh ${CMAKE_BINARY_DIR} ${TESSARO_APP_ID}
-                ${TESSARO_INSTALL_PROGDIR} ${CMAKE_INSTALL_BINDIR} ${CMAKE_INSTALL_DATADIR})
+                ${TESSARO_INSTALL_BINDIR} ${TESSARO_INSTALL_DATADIR} ${CMAKE_INSTALL_DATADIR})
+    add_test(NAME packaging/command_line
+        COMMAND bash ${_tessaro_pkg_tests}/command_line.sh $<TARGET_FILE:tessaro>
+                ${PROJECT_VERSION})
+    # Builds the .deb and runs lintian on it. Only a hardened build makes the package Debian
+    # would ship; any other (Debug, sanitizers) skips, saying why.
+    add_test(NAME packaging/deb
+        COMMAND bash ${_tessaro_pkg_tests}/deb.sh ${CMAKE_BINARY_DIR} ${TESSARO_HARDENED})
     set_tests_properties(packaging/desktop_entry packaging/metainfo packaging/licence
-        packaging/install_tree PROPERTIES LABELS packaging SKIP_RETURN_CODE 77 TIMEOUT 120)
+        packaging/install_tree packaging/command_line packaging/deb
+        PROPERTIES LABELS packaging SKIP_RETURN_CODE 77 TIMEOUT 300)
 endif()

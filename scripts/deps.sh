@@ -12,7 +12,7 @@ packages=(
     xvfb xauth xdotool openbox x11-utils imagemagick procps
     pulseaudio pulseaudio-utils sox
     clang libclang-rt-14-dev
-    desktop-file-utils appstream
+    desktop-file-utils appstream lintian
 )
 
 missing=()

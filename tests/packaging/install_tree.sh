@@ -1,13 +1,13 @@
 #!/usr/bin/env bash
 # Installs the built game into a throwaway prefix and checks the tree a desktop expects:
-# the program folder with everything the game reads beside itself, a launcher on PATH that
-# leads back to it, and the menu entry, listing, icons and licences that point at each other.
-# Usage: install_tree.sh <build dir> <app id> <program dir> <bin dir> <data dir>
+# the executable, the folder with everything the game reads, and the menu entry, listing,
+# icons and manual page that point at each other.
+# Usage: install_tree.sh <build dir> <app id> <bin dir> <game data dir> <share dir>
 set -u
 build=$1
 id=$2
-progdir=$3
-bindir=$4
+bindir=$3
+gamedir=$4
 datadir=$5
 
 tmp=$(mktemp -d)
@@ -25,36 +25,28 @@ if ! cmake --install "$build" --prefix "$prefix" >"$tmp/install.log" 2>&1; then
     exit 1
 fi
 
-prog=$prefix/$progdir
-[ -x "$prog/tessaro" ] && [ -f "$prog/tessaro" ] || bad "no executable at $progdir/tessaro"
+exe=$prefix/$bindir/tessaro
+[ -x "$exe" ] && [ -f "$exe" ] || bad "no executable at $bindir/tessaro"
 
-# Everything the build puts beside the game must be installed beside it too.
+# Everything the build puts beside the game must be installed in its data folder.
+data=$prefix/$gamedir
 for sub in audio help sample; do
     if [ -z "$(ls -A "$build/bin/$sub" 2>/dev/null)" ]; then
         bad "the build made no $sub/ folder in $build/bin"
         continue
     fi
     for f in "$build/bin/$sub"/*; do
-        [ -s "$prog/$sub/${f##*/}" ] || bad "$progdir/$sub/${f##*/} is missing or empty"
+        [ -s "$data/$sub/${f##*/}" ] || bad "$gamedir/$sub/${f##*/} is missing or empty"
     done
 done
-ls "$prog"/audio/*.wav >/dev/null 2>&1 || bad "no sound cues in $progdir/audio"
-[ -s "$prog/help/Tessaro.html" ] || bad "no $progdir/help/Tessaro.html"
+ls "$data"/audio/*.wav >/dev/null 2>&1 || bad "no sound cues in $gamedir/audio"
+[ -s "$data/help/Tessaro.html" ] || bad "no $gamedir/help/Tessaro.html"
+# Nothing of it beside the executable, where a game run from its build folder has it.
+for sub in audio help sample; do
+    [ ! -e "$prefix/$bindir/$sub" ] || bad "$bindir/$sub is installed beside the executable"
+done
 
-# The launcher must be a relative link, so it survives DESTDIR and packaging, and must lead
-# to the real executable (the game finds its folders from the resolved path).
-launcher=$prefix/$bindir/tessaro
-if [ ! -L "$launcher" ]; then
-    bad "$bindir/tessaro is not a symlink"
-else
-    case $(readlink "$launcher") in
-    /*) bad "$bindir/tessaro points at an absolute path: $(readlink "$launcher")" ;;
-    esac
-    [ "$(readlink -f "$launcher")" = "$(readlink -f "$prog/tessaro")" ] ||
-        bad "$bindir/tessaro resolves to $(readlink -f "$launcher"), not $progdir/tessaro"
-fi
-
-# The menu entry starts the launcher and names an icon that is installed.
+# The menu entry starts the installed executable and names an icon that is installed.
 desktop=$prefix/$datadir/applications/$id.desktop
 metainfo=$prefix/$datadir/metainfo/$id.metainfo.xml
 [ -f "$desktop" ] || bad "no menu entry $datadir/applications/$id.desktop"
@@ -86,11 +78,16 @@ for size in 16 24 32 48 64 128 256 512; do
 done
 [ -s "$icons/scalable/apps/$id.svg" ] || bad "no scalable icon"
 
-doc=$prefix/$datadir/doc/tessaro
-for f in LICENSE fonts/LICENSES.md fonts/DejaVu-copyright.txt fonts/Liberation-copyright.txt \
-    fonts/ComicNeue-copyright.txt; do
-    [ -s "$doc/$f" ] || bad "no $datadir/doc/tessaro/$f"
+# The manual page and changelog are gzip files without a name or time stamp, so the package
+# comes out the same from the same sources.
+for gz in "$prefix/$datadir/man/man6/tessaro.6.gz" "$prefix/$datadir/doc/tessaro/changelog.Debian.gz"; do
+    if [ ! -s "$gz" ]; then
+        bad "no ${gz#"$prefix"/}"
+    elif ! gzip -t "$gz" || [ "$(od -An -tu1 -j3 -N5 "$gz" | tr -s ' ')" != " 0 0 0 0 0" ]; then
+        bad "${gz#"$prefix"/} is not a gzip file without name and time stamp"
+    fi
 done
+[ -s "$prefix/$datadir/doc/tessaro/copyright" ] || bad "no $datadir/doc/tessaro/copyright"
 
 # The installed tree as a software centre sees it: listing, menu entry and icons together.
 if command -v appstreamcli >/dev/null; then
@@ -99,10 +96,10 @@ else
     echo "note: appstreamcli is not installed; tree validation skipped"
 fi
 
-# Started through the launcher, from the installed copy, the game comes up and stays up
-# (it needs no file from the build tree). It is stopped after a few seconds.
-if [ -e "$launcher" ]; then
-    (cd "$tmp" && QT_QPA_PLATFORM=offscreen timeout 4 "$launcher" >"$tmp/run.log" 2>&1)
+# Started from the installed copy, the game comes up and stays up (it needs no file from the
+# build tree). It is stopped after a few seconds.
+if [ -x "$exe" ]; then
+    (cd "$tmp" && QT_QPA_PLATFORM=offscreen timeout 4 "$exe" >"$tmp/run.log" 2>&1)
     rc=$?
     if [ $rc -ne 124 ]; then
         cat "$tmp/run.log"

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# The MIT text in LICENSE and in the help file's License Agreement must stay word for word
-# the same, and the font licences the build installs must all be there.
+# The MIT text in LICENSE, in the help file's License Agreement and in the package's
+# copyright file must stay word for word the same, and every font the game embeds must have
+# its licence in both the font index and the copyright file.
 # Usage: licence.sh <source dir>
 set -u
 src=$1
@@ -18,6 +19,18 @@ elif ! diff <(echo "$help_text") <(words <"$src/LICENSE") >/tmp/licence.$$.diff;
     cat /tmp/licence.$$.diff
     fail=1
 fi
+# The copyright file's Expat paragraph holds the permission and disclaimer, without the
+# title and notice lines that LICENSE opens with.
+copyright=$src/packaging/copyright
+expat=$(awk -v RS= '/^License: Expat\n/' "$copyright" | sed -e '1d' -e 's/^ \.$//' | words)
+if [ -z "$expat" ]; then
+    echo "FAIL: packaging/copyright has no Expat licence text"
+    fail=1
+elif ! diff <(echo "$expat") <(sed -n '/^Permission/,$p' "$src/LICENSE" | words) >/tmp/licence.$$.diff; then
+    echo "FAIL: packaging/copyright's Expat text differs from LICENSE (copyright < > LICENSE):"
+    cat /tmp/licence.$$.diff
+    fail=1
+fi
 rm -f /tmp/licence.$$.diff
 
 # Every font licence file the index names is present, and every embedded font is listed.
@@ -32,6 +45,10 @@ for font in $(grep -o '/usr/share/fonts/[^ )]*\.[ot]tf' "$src/resources/CMakeLis
     base=${font##*/}
     if ! grep -q "\`$base\`" "$index"; then
         echo "FAIL: embedded font $base has no entry in resources/fonts/LICENSES.md"
+        fail=1
+    fi
+    if ! grep -Eq "^Files:.* $base( |\$)" "$copyright"; then
+        echo "FAIL: embedded font $base has no Files paragraph in packaging/copyright"
         fail=1
     fi
 done
