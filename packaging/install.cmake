@@ -1,5 +1,5 @@
-# Installs Tessaro like a desktop game (program folder, launcher, menu entry, software-centre
-# listing, icons, licences) and builds a Debian package of it with CPack.
+# Installs Tessaro like a desktop game (executable, data folder, menu entry, software-centre
+# listing, icons, manual page, copyright) and builds a Debian package of it with CPack.
 include(GNUInstallDirs)
 
 set(TESSARO_APP_ID example.pebblewick.Tessaro)
@@ -94,7 +94,9 @@ install(FILES ${_tessaro_gz_dir}/tessaro.6.gz DESTINATION ${CMAKE_INSTALL_MANDIR
 install(FILES ${CMAKE_CURRENT_LIST_DIR}/lintian/tessaro
     DESTINATION ${CMAKE_INSTALL_DATADIR}/lintian/overrides)
 
-# Debian package: `cpack` in the build folder writes tessaro_<version>_<arch>.deb.
+# Debian package: `cpack` in the build folder writes tessaro_<version>-1_<arch>.deb. It holds
+# what this build installs, so the build's hardening (packaging/buildflags.cmake) is the
+# package's.
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME tessaro)
 set(CPACK_PACKAGE_VENDOR "Pebblewick Software")
