@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # A picture of the game in play for the README: the Main window after a couple of swaps,
 # with the hint window beside it when the screen has room, else where the game put it.
-# Usage: screenshot.sh <build>/bin/tessaro <out.png>
+# Given a second file, it also pictures the Main window alone with another gallery picture
+# dealt, for the software-centre listing.
+# Usage: screenshot.sh <build>/bin/tessaro <out.png> [<gallery.png>]
 # shellcheck source-path=SCRIPTDIR source=lib.sh
 source "$(dirname "$0")/lib.sh"
 OUT=${2:-}
@@ -10,6 +12,8 @@ if [ -z "$OUT" ]; then
     exit 2
 fi
 OUT=$(cd "$(dirname "$OUT")" && pwd)/$(basename "$OUT")
+OUT2=${3:-}
+[ -z "$OUT2" ] || OUT2=$(cd "$(dirname "$OUT2")" && pwd)/$(basename "$OUT2")
 e2e_init "$0" "$1"
 e2e_start_x
 e2e_start_game
@@ -69,3 +73,15 @@ e2e_wait 2 e2e_not e2e_window_gone "$HINT" || e2e_fail "the hint window closed"
 e2e_shot readme
 convert "$E2E_SHOT" -crop "$((right - left))x$((bottom - top))+$left+$top" +repage "$OUT"
 e2e_log "wrote $OUT ($((right - left))x$((bottom - top)))"
+
+[ -n "$OUT2" ] || exit 0
+# Next, one picture at a time, to the cat: each click deals once its sound has played.
+for n in 01 02 03 04 05 06 07; do
+    e2e_click $((CX + 612 + 36)) $((CY + 167 + 44))
+    e2e_wait 20 e2e_board_shows "$E2E_ART/gallery/$n.png" ||
+        e2e_fail "Next did not deal gallery picture $n (see $E2E_SHOT)"
+done
+xdotool mousemove --sync $((E2E_SCREEN_W - 1)) $((E2E_SCREEN_H - 1))
+e2e_shot gallery
+convert "$E2E_SHOT" -crop "$((mr - ml))x$((mb - mt))+$ml+$mt" +repage "$OUT2"
+e2e_log "wrote $OUT2 ($((mr - ml))x$((mb - mt)))"
