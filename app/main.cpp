@@ -32,11 +32,17 @@ void defineOptions(QCommandLineParser& parser) {
     const struct {
         const char* name;
         bool takesValue;
-    } qtOptions[] = {{"platform", true},     {"platformpluginpath", true}, {"platformtheme", true},
-                     {"plugin", true},       {"qwindowgeometry", true},    {"qwindowicon", true},
-                     {"qwindowtitle", true}, {"qmljsdebugger", true},      {"session", true},
-                     {"display", true},      {"geometry", true},           {"style", true},
-                     {"stylesheet", true},   {"reverse", false},           {"widgetcount", false}};
+    } qtOptions[] = {{"platform", true},        {"platformpluginpath", true},
+                     {"platformtheme", true},   {"plugin", true},
+                     {"qwindowgeometry", true}, {"qwindowicon", true},
+                     {"qwindowtitle", true},    {"qmljsdebugger", true},
+                     {"session", true},         {"display", true},
+                     {"geometry", true},        {"name", true},
+                     {"title", true},           {"visual", true},
+                     {"style", true},           {"stylesheet", true},
+                     {"reverse", false},        {"widgetcount", false},
+                     {"testability", false},    {"nograb", false},
+                     {"dograb", false}};
     for (const auto& qt : qtOptions) {
         QCommandLineOption option(QString::fromLatin1(qt.name), QString(),
                                   qt.takesValue ? QStringLiteral("value") : QString());
