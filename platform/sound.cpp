@@ -1,41 +1,74 @@
 #include "sound.h"
 
+#include <QCoreApplication>
+#include <QEventLoop>
 #include <QFileInfo>
 
+#include "app.h"
 #include "events.h"
-#include "mci.h"
+#include "sound_midi.h"
+#include "sound_wave.h"
 
 namespace platform {
+namespace {
 
-void Roll(const QString& waveFile) {
-    mci::DeviceId id = 0;
-    if (mci::open(QStringLiteral("waveaudio"), waveFile, &id) != mci::Ok) {
-        return;
-    }
-    {
+class RealSound : public Sound {
+  public:
+    void roll(const QString& waveFile) override {
+        // Held from the open on: asking the sound server may take a moment, and windows
+        // repaint meanwhile while timers and input wait as for the cue itself.
         const CueGuard guard;
-        mci::playWait(id);
+        const auto clip = audio::WaveClip::open(
+            waveFile, [] { QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents); });
+        if (clip) {
+            clip->playWait();
+        }
     }
-    mci::close(id);
+
+    bool playMidiFile(const QString& midiFile) override {
+        if (!QFileInfo(midiFile).isFile()) {
+            return false;
+        }
+        // Each step runs whatever the one before it said: a stop with nothing open is normal.
+        sequencer_.stop();
+        sequencer_.close();
+        sequencer_.open(midiFile);
+        return sequencer_.play();
+    }
+
+    bool stopMidi() override {
+        const bool stopped = sequencer_.stop();
+        sequencer_.close();
+        return stopped;
+    }
+
+  private:
+    audio::Sequencer sequencer_;
+};
+
+Sound* installed = nullptr;
+
+}  // namespace
+
+QString cueFile(Cue cue) {
+    const char* name = cue == Cue::Start           ? "start.wav"
+                       : cue == Cue::PictureChange ? "drop.wav"
+                                                   : "win.wav";
+    return App::DataPath() + QStringLiteral("/audio/") + QLatin1String(name);
 }
 
-bool PlayMidiFile(const QString& midiFile) {
-    if (!QFileInfo(midiFile).isFile()) {
-        return false;
+Sound& sound() {
+    if (installed) {
+        return *installed;
     }
-    // Each step runs whatever the one before it said: a stop with nothing open is normal.
-    mci::sendString(QStringLiteral("stop midi"));
-    mci::sendString(QStringLiteral("close midi"));
-    // Quoted, so the file name is one argument and never read as command words.
-    mci::sendString(QStringLiteral("open sequencer!") + mci::quoted(midiFile) +
-                    QStringLiteral(" alias midi"));
-    return mci::sendString(QStringLiteral("play midi")) == mci::Ok;
+    static RealSound real;
+    return real;
 }
 
-bool StopMidi() {
-    const bool stopped = mci::sendString(QStringLiteral("stop midi")) == mci::Ok;
-    mci::sendString(QStringLiteral("close midi"));
-    return stopped;
+Sound* installSound(Sound* fake) {
+    Sound* previous = installed;
+    installed = fake;
+    return previous;
 }
 
 }  // namespace platform

@@ -4,7 +4,7 @@ set -euo pipefail
 
 packages=(
     build-essential cmake ninja-build pkg-config git
-    qt6-base-dev qt6-svg-dev qt6-multimedia-dev libgl-dev
+    qt6-base-dev qt6-svg-dev qt6-multimedia-dev libgl-dev libpulse-dev
     libfluidsynth-dev timgm6mb-soundfont
     librsvg2-bin
     fonts-dejavu-core fonts-dejavu-extra fonts-liberation2 fonts-comic-neue

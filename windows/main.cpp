@@ -54,7 +54,7 @@ void Main::Form_Initialize() {
 }
 
 void Main::Form_Load() {
-    Roll(audioPath("start.wav"));
+    Roll(platform::cueFile(platform::Cue::Start));
 }
 
 void Main::Form_Activate() {
@@ -77,10 +77,6 @@ void Main::Form_Unload(int& cancel) {
 
 bool Main::busy() const {
     return Form::busy() || board_.dealing();
-}
-
-QString Main::audioPath(const char* name) const {
-    return platform::App::DataPath() + QStringLiteral("/audio/") + QLatin1String(name);
 }
 
 platform::FormWindow* Main::createWindow() {
@@ -425,7 +421,7 @@ void Main::cmdMove_Click(int index) {
         Picture1()->setPicture(picStore(Pn)->picture());
         Puzzle();
     }
-    Roll(audioPath("drop.wav"));
+    Roll(platform::cueFile(platform::Cue::PictureChange));
 }
 
 void Main::cmdLoad_Click() {
@@ -461,7 +457,7 @@ void Main::Timer1_Timer() {
     if (!board_.isSolved()) {
         return;
     }
-    Roll(audioPath("win.wav"));
+    Roll(platform::cueFile(platform::Cue::Win));
     timer1_.setEnabled(false);
     Win& win = platform::form<Win>();
     win.Load();
@@ -500,11 +496,11 @@ void Main::About1_Click() {
 }
 
 void Main::Roll(const QString& waveFile) {
-    platform::Roll(waveFile);
+    platform::sound().roll(waveFile);
 }
 bool Main::PlayMidiFile(const QString& midiFile) {
-    return platform::PlayMidiFile(midiFile);
+    return platform::sound().playMidiFile(midiFile);
 }
 bool Main::StopMidi() {
-    return platform::StopMidi();
+    return platform::sound().stopMidi();
 }

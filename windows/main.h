@@ -97,7 +97,6 @@ class Main : public platform::Form {
     void InitBoard();
     void showHelp(qint16 command, qint32 context);
     platform::PictureBox* newCell(int index);
-    QString audioPath(const char* name) const;
     void describeCell(int index);
 
     core::Board board_;

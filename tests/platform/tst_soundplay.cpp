@@ -1,4 +1,4 @@
-// The real sound devices: waves through Qt Multimedia, MIDI through FluidSynth.
+// The real sound: waves through Qt Multimedia, MIDI through FluidSynth.
 // With PulseAudio up (scripts/start-audio.sh) the wave tests play for real; without it they
 // check that a cue gives up at once instead.
 #include <QAudioDevice>
@@ -7,11 +7,18 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
-#include "platform/mci.h"
+#include "platform/events.h"
 #include "platform/sound.h"
+#include "platform/sound_wave.h"
 #include "tst_soundfixtures.h"
 
 using namespace platform;
+
+#ifdef TESSARO_HAVE_FLUIDSYNTH
+constexpr bool kBuiltWithMidi = true;
+#else
+constexpr bool kBuiltWithMidi = false;
+#endif
 
 class TestSoundPlay : public QObject {
     Q_OBJECT
@@ -32,32 +39,38 @@ class TestSoundPlay : public QObject {
         song_ = dir_.filePath(QStringLiteral("song.mid"));
         QVERIFY(soundfixtures::writeFile(song_, soundfixtures::midiBytes(8)));
     }
-    void cleanup() { StopMidi(); }
+    void cleanup() { sound().stopMidi(); }
 
     void rollPlaysToTheEnd() {
         if (!hasOutput_) {
             QSKIP("no audio output device (start PulseAudio with scripts/start-audio.sh)");
         }
-        // Timers keep ticking while the cue plays, so windows can still repaint.
+        // Timers keep ticking while the cue plays, so windows can still repaint, and they see
+        // the cue held.
         qint64 tickAt = -1;
+        bool heldAtTick = false;
         QElapsedTimer t;
-        QTimer::singleShot(100, [&] { tickAt = t.elapsed(); });
+        QTimer::singleShot(100, [&] {
+            tickAt = t.elapsed();
+            heldAtTick = cuePlaying();
+        });
         t.start();
-        Roll(oneSecond_);
+        sound().roll(oneSecond_);
         const qint64 ms = t.elapsed();
         QVERIFY2(ms >= 800 && ms <= 3000, qPrintable(QString::number(ms)));
         QVERIFY(tickAt >= 0 && tickAt < ms);
+        QVERIFY(heldAtTick);
+        QVERIFY(!cuePlaying());
     }
 
     void rollWithoutOutputReturnsAtOnce() {
         if (hasOutput_) {
             QSKIP("an audio output exists; this checks the no-device path");
         }
-        mci::DeviceId id = 0;
-        QCOMPARE(mci::open(QStringLiteral("waveaudio"), oneSecond_, &id), int(mci::NoDevice));
+        QVERIFY(!audio::WaveClip::open(oneSecond_));
         QElapsedTimer t;
         t.start();
-        Roll(oneSecond_);
+        sound().roll(oneSecond_);
         QVERIFY2(t.elapsed() < 500, qPrintable(QString::number(t.elapsed())));
     }
 
@@ -79,66 +92,73 @@ class TestSoundPlay : public QObject {
         if (!bytes.isNull()) {
             QVERIFY(soundfixtures::writeFile(path, bytes));
         }
-        mci::DeviceId id = 0;
-        QVERIFY(mci::open(QStringLiteral("waveaudio"), path, &id) != mci::Ok);
+        QVERIFY(!audio::WaveClip::open(path));
         QElapsedTimer t;
         t.start();
-        Roll(path);
+        sound().roll(path);
         QVERIFY2(t.elapsed() < 1000, qPrintable(QString::number(t.elapsed())));
     }
 
     void midiPlaysAndStops() {
+        if (!kBuiltWithMidi) {
+            QSKIP("built without FluidSynth");
+        }
         QElapsedTimer t;
         t.start();
-        QVERIFY(PlayMidiFile(song_));
+        QVERIFY(sound().playMidiFile(song_));
         // Four seconds of music: the call must not wait for it.
         QVERIFY2(t.elapsed() < 3000, qPrintable(QString::number(t.elapsed())));
-        QVERIFY(StopMidi());
-        QVERIFY(!StopMidi());  // nothing open any more
+        QVERIFY(sound().stopMidi());
+        QVERIFY(!sound().stopMidi());  // nothing open any more
         // A second song replaces the first without a stop in between.
-        QVERIFY(PlayMidiFile(song_));
-        QVERIFY(PlayMidiFile(song_));
-        QVERIFY(StopMidi());
+        QVERIFY(sound().playMidiFile(song_));
+        QVERIFY(sound().playMidiFile(song_));
+        QVERIFY(sound().stopMidi());
+        // Blanks and command words in a name are just part of the name.
+        const QString odd = dir_.filePath(QStringLiteral("song alias play \"x\".mid"));
+        QVERIFY(soundfixtures::writeFile(odd, soundfixtures::midiBytes(2)));
+        QVERIFY(sound().playMidiFile(odd));
+        QVERIFY(sound().stopMidi());
     }
 
+    // A name that is no file touches nothing, so the song before it plays on; a file that is
+    // there but no MIDI ends the song before its own open fails.
     void midiRefuses_data() {
         QTest::addColumn<QString>("name");
         QTest::addColumn<QByteArray>("bytes");
-        QTest::newRow("missing") << "gone.mid" << QByteArray();
-        QTest::newRow("folder") << "" << QByteArray();
-        QTest::newRow("text named .mid") << "words.mid" << QByteArray("la la la\n");
+        QTest::addColumn<bool>("songPlaysOn");
+        QTest::newRow("missing") << "gone.mid" << QByteArray() << true;
+        QTest::newRow("folder") << "" << QByteArray() << true;
+        QTest::newRow("empty name") << "-" << QByteArray() << true;
+        QTest::newRow("text named .mid") << "words.mid" << QByteArray("la la la\n") << false;
     }
     void midiRefuses() {
         QFETCH(QString, name);
         QFETCH(QByteArray, bytes);
-        const QString path = dir_.filePath(name);
+        QFETCH(bool, songPlaysOn);
+        if (!kBuiltWithMidi) {
+            QSKIP("built without FluidSynth");
+        }
+        const QString path = name == u"-" ? QString() : dir_.filePath(name);
         if (!bytes.isNull()) {
             QVERIFY(soundfixtures::writeFile(path, bytes));
         }
-        QVERIFY(!PlayMidiFile(path));
-        QVERIFY(!StopMidi());
+        QVERIFY(sound().playMidiFile(song_));
+        QVERIFY(!sound().playMidiFile(path));
+        QCOMPARE(sound().stopMidi(), songPlaysOn);
+        QVERIFY(!sound().stopMidi());
+    }
+    // Built without FluidSynth: music reports failure exactly as for a missing file.
+    void midiWithoutFluidSynthFails() {
+        if (kBuiltWithMidi) {
+            QSKIP("built with FluidSynth");
+        }
+        QVERIFY(!sound().playMidiFile(song_));
+        QVERIFY(!sound().stopMidi());
     }
 
-    void stopWithNothingOpen() { QVERIFY(!StopMidi()); }
-
-    // A name holding command words opens that very file, not a neighbour that a misread
-    // command would pick ("song" here, which is a playable MIDI file too).
-    void oddFileNameOpensThatFile() {
-        const QString decoy = dir_.filePath(QStringLiteral("song"));
-        const QString odd = dir_.filePath(QStringLiteral("song alias play.mid"));
-        QVERIFY(soundfixtures::writeFile(decoy, soundfixtures::midiBytes(1)));
-        QVERIFY(soundfixtures::writeFile(odd, soundfixtures::midiBytes(2)));
-
-        QVERIFY(PlayMidiFile(odd));
-        QString opened;
-        QCOMPARE(mci::sendString(QStringLiteral("info midi file"), &opened), int(mci::Ok));
-        QCOMPARE(opened, odd);
-        QVERIFY(StopMidi());
-
-        // Unquoted, the same name is refused outright rather than opening the decoy.
-        QVERIFY(mci::sendString("open sequencer!" + odd + " alias midi") != mci::Ok);
-        QCOMPARE(mci::sendString(QStringLiteral("info midi file"), &opened),
-                 int(mci::UnknownAlias));
+    void stopWithNothingOpen() {
+        QVERIFY(!sound().stopMidi());
     }
 
   private:

@@ -331,8 +331,8 @@ class TestMainPlay : public QObject {
             quint32 deal = 0;
             bool cellsNew = false;
         } atCue;
-        fx_.wave.onOpen = [&](const QString& file) {
-            if (file.endsWith(QStringLiteral("/audio/drop.wav"))) {
+        fx_.sound.onRoll = [&](const QString& file) {
+            if (file == platform::cueFile(platform::Cue::PictureChange)) {
                 QString why;
                 ++atCue.cues;
                 atCue.dealing = m.board().dealing();
@@ -376,7 +376,7 @@ class TestMainPlay : public QObject {
             click(m.cmdMove(1));
         }
         click(m.cmdMove(0));
-        QCOMPARE(fx_.wave.count(QStringLiteral("drop.wav")), 4);
+        QCOMPARE(fx_.sound.count(platform::Cue::PictureChange), 4);
         QCOMPARE(int(m.Pn), 2);
     }
 
@@ -414,7 +414,7 @@ class TestMainPlay : public QObject {
         const Picture source = m.Picture1()->picture();
         const quint32 deal = m.board().dealNumber();
         const QList<core::TileRef> board = tiles(m.board());
-        fx_.wave.opened.clear();
+        fx_.sound.rolled.clear();
         fx_.answer = [path] { return path; };
 
         click(m.cmdLoad());
@@ -424,7 +424,7 @@ class TestMainPlay : public QObject {
         QVERIFY2(fx_.dialogSeen.initDir.endsWith(QStringLiteral("/sample")),
                  qPrintable(fx_.dialogSeen.initDir));
         QCOMPARE(int(m.Pn), 7);
-        QCOMPARE(fx_.wave.opened, QStringList());  // own pictures come without a cue
+        QCOMPARE(fx_.sound.rolled, QStringList());  // own pictures come without a cue
         if (expect.isNull()) {
             QCOMPARE(fx_.messages.size(), 0);
             QCOMPARE(m.board().dealNumber(), deal + 1);
@@ -479,8 +479,8 @@ class TestMainPlay : public QObject {
             bool dealtBeforeUnload = false;
         };
         QList<Seen> seen;
-        fx_.wave.onOpen = [&](const QString& file) {
-            if (file.endsWith(QStringLiteral("/audio/win.wav"))) {
+        fx_.sound.onRoll = [&](const QString& file) {
+            if (file == platform::cueFile(platform::Cue::Win)) {
                 seen.append(Seen{});
                 seen.last().winUpAtCue = platform::formExists<Win>() &&
                                          platform::form<Win>().isLoaded() &&
@@ -494,7 +494,7 @@ class TestMainPlay : public QObject {
             }
             Seen& s = seen.last();
             s.timerOn = m.Timer1().Enabled();
-            s.cuesAtShow = fx_.wave.count(QStringLiteral("win.wav"));
+            s.cuesAtShow = fx_.sound.count(platform::Cue::Win);
             s.pnAtShow = m.Pn;
             const quint32 deal = m.board().dealNumber();
             auto c = std::make_shared<QMetaObject::Connection>();
@@ -599,18 +599,18 @@ class TestMainPlay : public QObject {
             QCOMPARE(fx_.messages.first().title, QStringLiteral("Tessaro 4.0"));
         }
         QCOMPARE(int(m.Pn), 7);
-        QCOMPARE(fx_.wave.count(QStringLiteral("drop.wav")), 0);  // no cue for own pictures
+        QCOMPARE(fx_.sound.count(platform::Cue::PictureChange), 0);  // no cue for own pictures
     }
 
     // With no sound at all (audio folder gone, no device) the game goes exactly as before.
     void withoutSoundEverythingHappensAsBefore() {
-        fx_.wave.silent = true;
+        fx_.sound.silent = true;
         Main& m = fx_.shownMain();
-        QCOMPARE(fx_.wave.count(QStringLiteral("start.wav")), 1);
+        QCOMPARE(fx_.sound.count(platform::Cue::Start), 1);
         click(m.cmdMove(1));
         QCOMPARE(int(m.Pn), 1);
         QVERIFY(m.Picture1()->picture() == m.picStore(1)->picture());
-        QCOMPARE(fx_.wave.count(QStringLiteral("drop.wav")), 1);
+        QCOMPARE(fx_.sound.count(platform::Cue::PictureChange), 1);
         QTRY_VERIFY(m.Timer1().Enabled());
         WinWatcher watcher;
         watcher.act = [](Win& win) { click(win.Command1()); };
@@ -618,8 +618,8 @@ class TestMainPlay : public QObject {
         QTRY_COMPARE_WITH_TIMEOUT(watcher.appearances, 1, 10000);
         QTRY_VERIFY(!platform::form<Win>().isLoaded());
         QCOMPARE(int(m.Pn), 2);
-        QCOMPARE(fx_.wave.count(QStringLiteral("win.wav")), 1);
-        QCOMPARE(fx_.wave.played, 0);  // a failed open plays nothing
+        QCOMPARE(fx_.sound.count(platform::Cue::Win), 1);
+        QCOMPARE(fx_.sound.played, 0);  // a failed open plays nothing
         QVERIFY(fx_.messages.isEmpty());
     }
 
@@ -638,10 +638,10 @@ class TestMainPlay : public QObject {
         QVERIFY(m.board().carrying());
         QTest::qWait(400);
         QCOMPARE(watcher.appearances, 0);
-        QCOMPARE(fx_.wave.count(QStringLiteral("win.wav")), 0);
+        QCOMPARE(fx_.sound.count(platform::Cue::Win), 0);
         press(m, 0);
         QTRY_COMPARE_WITH_TIMEOUT(watcher.appearances, 1, 10000);
-        QCOMPARE(fx_.wave.count(QStringLiteral("win.wav")), 1);
+        QCOMPARE(fx_.sound.count(platform::Cue::Win), 1);
     }
 
     // Win taken away without OK: the picture stays and the next tick reports it again.
@@ -662,7 +662,7 @@ class TestMainPlay : public QObject {
         QTRY_COMPARE_WITH_TIMEOUT(watcher.appearances, 2, 10000);
         QTRY_VERIFY(!platform::form<Win>().isLoaded());
         QCOMPARE(pnAtShow, (QList<int>{0, 0}));
-        QCOMPARE(fx_.wave.count(QStringLiteral("win.wav")), 2);
+        QCOMPARE(fx_.sound.count(platform::Cue::Win), 2);
         QCOMPARE(int(m.Pn), 1);
     }
 };

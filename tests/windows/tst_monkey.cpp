@@ -26,8 +26,8 @@
 #include "platform/commondialog.h"
 #include "platform/fonts.h"
 #include "platform/form.h"
-#include "platform/mci.h"
 #include "platform/msgbox.h"
+#include "platform/sound.h"
 #include "windows/about.h"
 #include "windows/hint.h"
 #include "windows/main.h"
@@ -69,24 +69,6 @@ qint64 residentKb() {
     }
     return -1;
 }
-
-// Cues end the moment they start, so the monkey never waits on a sound; each open may react.
-class InstantWave : public platform::mci::WaveLayer {
-  public:
-    std::function<void(const QString&)> onOpen;
-    int open(const QString&, const QString& element, platform::mci::DeviceId* id) override {
-        if (onOpen) {
-            onOpen(element);
-        }
-        *id = ++next_;
-        return platform::mci::Ok;
-    }
-    int playWait(platform::mci::DeviceId) override { return platform::mci::Ok; }
-    int close(platform::mci::DeviceId) override { return platform::mci::Ok; }
-
-  private:
-    platform::mci::DeviceId next_ = 0;
-};
 
 // A picture file the player might choose, and what the game must make of it.
 struct OwnFile {
@@ -180,7 +162,7 @@ class TestMonkey : public QObject {
     // stream of their own so they do not shift the events that follow.
     std::mt19937_64 winRng_;
     std::optional<core::SeededRandom> dealRandom_;
-    InstantWave wave_;
+    FakeSound sound_;  // cues end the moment they start
     QTemporaryDir dir_;
     QList<OwnFile> files_;
     std::optional<int> lastAnswer_;  // index into files_; empty: the player cancelled
@@ -288,12 +270,12 @@ void TestMonkey::initTestCase() {
         f.image = read.image;
     }
 
-    wave_.onOpen = [this](const QString& element) {
-        if (element.endsWith(QStringLiteral("/audio/win.wav"))) {
+    sound_.onRoll = [this](const QString& file) {
+        if (file == platform::cueFile(platform::Cue::Win)) {
             onWinCue();
         }
     };
-    platform::mci::installWaveLayer(&wave_);
+    platform::installSound(&sound_);
     platform::setMsgBoxHook([this](const QString& text, const QString& title) {
         ++messages_;
         lastMessage_ = text;

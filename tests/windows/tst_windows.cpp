@@ -84,7 +84,7 @@ class TestWindows : public QObject {
         QTRY_VERIFY(fx_.lastUnloaded);
         QCOMPARE(platform::loadedFormCount(), 0);
         QVERIFY(!formExists<Main>());
-        QCOMPARE(fx_.wave.opened, QStringList());
+        QCOMPARE(fx_.sound.rolled, QStringList());
     }
 
     // START: the card goes first, then the game is made (its start cue) and shown, and the
@@ -97,8 +97,8 @@ class TestWindows : public QObject {
             events << (formExists<Main>() ? "Start unloaded after Main was made"
                                           : "Start unloaded");
         });
-        fx_.wave.onOpen = [&](const QString& file) {
-            if (file.endsWith(QStringLiteral("/audio/start.wav"))) {
+        fx_.sound.onRoll = [&](const QString& file) {
+            if (file == platform::cueFile(platform::Cue::Start)) {
                 events << (form<Start>().isLoaded() ? "start cue with Start up" : "start cue");
             }
         };
@@ -113,7 +113,7 @@ class TestWindows : public QObject {
         QTRY_COMPARE(QApplication::activeWindow(), m.window());
         QTest::qWait(50);
         QVERIFY(!fx_.lastUnloaded);
-        QCOMPARE(fx_.wave.count(QStringLiteral("start.wav")), 1);
+        QCOMPARE(fx_.sound.count(platform::Cue::Start), 1);
     }
 
     // Steps: open (the hint button), close (its Close button), x (its title-bar close),

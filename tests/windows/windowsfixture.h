@@ -12,13 +12,14 @@
 #include <optional>
 
 #include "core/random.h"
+#include "fakesound.h"
 #include "platform/browser.h"
 #include "platform/commondialog.h"
 #include "platform/fonts.h"
 #include "platform/form.h"
 #include "platform/helpviewer.h"
-#include "platform/mci.h"
 #include "platform/msgbox.h"
+#include "platform/sound.h"
 #include "windows/main.h"
 #include "windows/win.h"
 
@@ -43,38 +44,6 @@ inline QList<double> reversedDeal() {
     }
     return v;
 }
-
-// Records the cues instead of playing them; each open may look at the game right then.
-class FakeWave : public platform::mci::WaveLayer {
-  public:
-    QStringList opened;
-    std::function<void(const QString&)> onOpen;
-
-    int open(const QString&, const QString& element, platform::mci::DeviceId* id) override {
-        opened << element;
-        if (onOpen) {
-            onOpen(element);
-        }
-        *id = platform::mci::DeviceId(opened.size());
-        return silent ? platform::mci::NoDevice : platform::mci::Ok;
-    }
-    // Every open fails, as with the audio folder gone or no sound device.
-    bool silent = false;
-    int played = 0;
-    int playWait(platform::mci::DeviceId) override {
-        ++played;
-        return platform::mci::Ok;
-    }
-    int close(platform::mci::DeviceId) override { return platform::mci::Ok; }
-
-    int count(const QString& cue) const {
-        int n = 0;
-        for (const QString& f : opened) {
-            n += f.endsWith(QStringLiteral("/audio/") + cue) ? 1 : 0;
-        }
-        return n;
-    }
-};
 
 struct Message {
     QString text;
@@ -125,7 +94,7 @@ class WinWatcher : public QObject {
 class Fixture {
   public:
     core::ScriptedRandom random{reversedDeal()};
-    FakeWave wave;
+    FakeSound sound;
     QList<Message> messages;
     QList<QUrl> urls;
     bool browserOpens = true;
@@ -146,14 +115,14 @@ class Fixture {
     void setUp(const QList<double>& deal = reversedDeal()) {
         random = core::ScriptedRandom(deal);
         Main::setDefaultRandomSource(&random);
-        wave = FakeWave();
+        sound = FakeSound();
         messages.clear();
         urls.clear();
         browserOpens = true;
         lastUnloaded = false;
         answer = [] { return std::optional<QString>(); };
         dialogSeen = {};
-        platform::mci::installWaveLayer(&wave);
+        platform::installSound(&sound);
         platform::setMsgBoxHook([this](const QString& text, const QString& title) {
             messages << Message{text, title};
         });
@@ -173,7 +142,7 @@ class Fixture {
     void tearDown() {
         platform::setLastFormUnloadedHandler([] {});
         closeEverything();
-        wave.onOpen = {};
+        sound.onRoll = {};
     }
 
     // Unloads every window and takes the fakes out again.
@@ -184,7 +153,7 @@ class Fixture {
         // in the next test.
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QCoreApplication::processEvents();
-        platform::mci::installWaveLayer(nullptr);
+        platform::installSound(nullptr);
         platform::setMsgBoxHook({});
         platform::setUrlOpener({});
         platform::setOpenFileHook({});

@@ -1,12 +1,15 @@
-#include "mci_sequencer.h"
+#include "sound_midi.h"
 
-#include "mci_fluidsynth.h"
+#if TESSARO_HAVE_FLUIDSYNTH
+
+#include "sound_fluidsynth.h"
+#include "sound_server.h"
 
 #include <QFile>
 #include <QFileInfo>
 #include <QLoggingCategory>
 
-namespace platform::mci {
+namespace platform::audio {
 namespace {
 
 Q_LOGGING_CATEGORY(lcSequencer, "tessaro.sound.midi", QtWarningMsg)
@@ -66,76 +69,52 @@ Sequencer::~Sequencer() {
     }
 }
 
-int Sequencer::sendString(const QString& command, QString* returnString) {
-    const std::optional<Command> cmd = parseCommand(command);
-    if (!cmd) {
-        return BadCommand;
+bool Sequencer::open(const QString& file) {
+    // One song at a time: a second would fight the first for the same synth.
+    if (!file_.isEmpty() || !QFileInfo(file).isFile() || !loadApi() ||
+        !api->fluid_is_midifile(QFile::encodeName(file).constData()) || !ensureSynth()) {
+        return false;
     }
-    if (cmd->verb == u"open") {
-        return openFile(*cmd);
-    }
-    if (alias_.isEmpty() || cmd->alias.compare(alias_, Qt::CaseInsensitive) != 0) {
-        return UnknownAlias;
-    }
-    if (cmd->verb == u"play") {
-        // A song that has played to its end starts again from the top.
-        if (api->fluid_player_get_status(player_) == FLUID_PLAYER_DONE) {
-            endPlayer();
-            if (!startPlayer()) {
-                alias_.clear();
-                return CannotLoad;
-            }
-        }
-        return api->fluid_player_play(player_) == FLUID_OK ? Ok : PlaybackFailed;
-    }
-    if (cmd->verb == u"stop") {
-        api->fluid_player_stop(player_);
-        // Notes that were sounding would otherwise ring on after the music stopped.
-        api->fluid_synth_all_notes_off(synth_, -1);
-        return Ok;
-    }
-    if (cmd->verb == u"close") {
-        endPlayer();
-        alias_.clear();
-        file_.clear();
-        return Ok;
-    }
-    if (cmd->verb == u"info") {
-        if (returnString) {
-            *returnString = file_;
-        }
-        return Ok;
-    }
-    return BadCommand;
-}
-
-int Sequencer::openFile(const Command& cmd) {
-    if (cmd.device != u"sequencer") {
-        return UnsupportedDevice;
-    }
-    if (!alias_.isEmpty()) {
-        // One song at a time: a second alias would fight the first for the same synth.
-        return AliasInUse;
-    }
-    if (!QFileInfo(cmd.element).isFile()) {
-        return FileNotFound;
-    }
-    if (!loadApi()) {
-        return NoDevice;
-    }
-    if (!api->fluid_is_midifile(QFile::encodeName(cmd.element).constData())) {
-        return CannotLoad;
-    }
-    if (!ensureSynth()) {
-        return NoDevice;
-    }
-    file_ = cmd.element;
+    file_ = file;
     if (!startPlayer()) {
         file_.clear();
-        return CannotLoad;
+        return false;
     }
-    alias_ = cmd.alias;
-    return Ok;
+    return true;
+}
+
+bool Sequencer::play() {
+    if (file_.isEmpty()) {
+        return false;
+    }
+    // A song that has played to its end starts again from the top.
+    if (api->fluid_player_get_status(player_) == FLUID_PLAYER_DONE) {
+        endPlayer();
+        if (!startPlayer()) {
+            file_.clear();
+            return false;
+        }
+    }
+    return api->fluid_player_play(player_) == FLUID_OK;
+}
+
+bool Sequencer::stop() {
+    if (file_.isEmpty()) {
+        return false;
+    }
+    api->fluid_player_stop(player_);
+    // Notes that were sounding would otherwise ring on after the music stopped.
+    api->fluid_synth_all_notes_off(synth_, -1);
+    return true;
+}
+
+bool Sequencer::close() {
+    if (file_.isEmpty()) {
+        return false;
+    }
+    endPlayer();
+    file_.clear();
+    return true;
 }
 
 bool Sequencer::ensureSynth() {
@@ -169,6 +148,10 @@ bool Sequencer::ensureSynth() {
     for (const char* name : kDrivers) {
         // Without sound cards ALSA would print its failure straight to stderr.
         if (qstrcmp(name, "alsa") == 0 && !QFileInfo(QStringLiteral("/dev/snd")).isDir()) {
+            continue;
+        }
+        // A server that takes the connection but never answers would hold this call for good.
+        if (qstrcmp(name, "pulseaudio") == 0 && !serverWatch().mayConnect()) {
             continue;
         }
         api->fluid_settings_setstr(settings_, "audio.driver", name);
@@ -226,4 +209,28 @@ void Sequencer::endPlayer(bool keepOutput) {
     }
 }
 
-}  // namespace platform::mci
+}  // namespace platform::audio
+
+#else  // built without FluidSynth: no song ever opens, so play and stop report failure
+
+namespace platform::audio {
+
+Sequencer::Sequencer() = default;
+Sequencer::~Sequencer() = default;
+
+bool Sequencer::open(const QString&) {
+    return false;
+}
+bool Sequencer::play() {
+    return false;
+}
+bool Sequencer::stop() {
+    return false;
+}
+bool Sequencer::close() {
+    return false;
+}
+
+}  // namespace platform::audio
+
+#endif

@@ -6,7 +6,7 @@
 #include <QString>
 #include <optional>
 
-namespace platform::mci {
+namespace platform::audio {
 
 struct WaveData {
     QAudioFormat format;
@@ -23,4 +23,4 @@ struct WaveData {
 std::optional<WaveData> readWave(const QString& path);
 std::optional<WaveData> parseWave(const QByteArray& bytes);
 
-}  // namespace platform::mci
+}  // namespace platform::audio

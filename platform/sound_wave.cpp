@@ -1,4 +1,4 @@
-#include "mci_wavedevice.h"
+#include "sound_wave.h"
 
 #include <QAudioDevice>
 #include <QAudioSink>
@@ -11,9 +11,10 @@
 #include <QMediaDevices>
 #include <QTimer>
 
-#include "mci_wavefile.h"
+#include "sound_server.h"
+#include "sound_wavefile.h"
 
-namespace platform::mci {
+namespace platform::audio {
 namespace {
 
 Q_LOGGING_CATEGORY(lcWave, "tessaro.sound.wave", QtWarningMsg)
@@ -25,59 +26,49 @@ constexpr int kTickMs = 10;
 
 }  // namespace
 
-struct WaveDevice::Clip {
+struct WaveClip::Data {
     WaveData wave;
     QBuffer buffer;
     std::unique_ptr<QAudioSink> sink;
 };
 
-WaveDevice::WaveDevice() = default;
-WaveDevice::~WaveDevice() = default;
+WaveClip::WaveClip(std::unique_ptr<Data> data) : d_(std::move(data)) {}
+WaveClip::~WaveClip() = default;
 
-int WaveDevice::open(const QString& type, const QString& element, DeviceId* deviceId) {
-    if (type.compare(u"waveaudio", Qt::CaseInsensitive) != 0) {
-        return UnsupportedDevice;
+std::unique_ptr<WaveClip> WaveClip::open(const QString& path,
+                                         const std::function<void()>& whileWaiting) {
+    // A missing file or folder, or a file that is no wave, is known before the audio system
+    // is asked anything.
+    if (!QFileInfo(path).isFile()) {
+        return nullptr;
     }
-    // A missing file or folder is known before anything is loaded.
-    if (!QFileInfo(element).isFile()) {
-        return FileNotFound;
+    std::optional<WaveData> wave = readWave(path);
+    if (!wave) {
+        return nullptr;
     }
     // Qt Multimedia needs an application object; without one there is nothing to play on.
-    if (!QCoreApplication::instance()) {
-        return NoDevice;
+    if (!QCoreApplication::instance() || !serverWatch().mayConnect(whileWaiting)) {
+        return nullptr;
     }
     const QAudioDevice output = QMediaDevices::defaultAudioOutput();
-    if (output.isNull()) {
-        return NoDevice;
+    if (output.isNull() || !output.isFormatSupported(wave->format)) {
+        return nullptr;
     }
-    std::optional<WaveData> wave = readWave(element);
-    if (!wave || !output.isFormatSupported(wave->format)) {
-        return CannotLoad;
-    }
-    auto clip = std::make_unique<Clip>();
-    clip->wave = std::move(*wave);
-    clip->buffer.setData(clip->wave.pcm);
-    clip->sink = std::make_unique<QAudioSink>(output, clip->wave.format);
-    const DeviceId id = nextId_++;
-    clips_[id] = std::move(clip);
-    if (deviceId) {
-        *deviceId = id;
-    }
-    return Ok;
+    auto data = std::make_unique<Data>();
+    data->wave = std::move(*wave);
+    data->buffer.setData(data->wave.pcm);
+    data->sink = std::make_unique<QAudioSink>(output, data->wave.format);
+    return std::unique_ptr<WaveClip>(new WaveClip(std::move(data)));
 }
 
-int WaveDevice::playWait(DeviceId deviceId) {
-    const auto found = clips_.find(deviceId);
-    if (found == clips_.end()) {
-        return BadDeviceId;
-    }
-    Clip& clip = *found->second;
+bool WaveClip::playWait() {
+    Data& clip = *d_;
     clip.buffer.close();
     clip.buffer.open(QIODevice::ReadOnly);
     clip.sink->start(&clip.buffer);
     if (clip.sink->error() != QAudio::NoError) {
         clip.sink->stop();
-        return PlaybackFailed;
+        return false;
     }
 
     // The tick wakes the wait even when no other event comes, so it can see the end.
@@ -86,7 +77,7 @@ int WaveDevice::playWait(DeviceId deviceId) {
     QElapsedTimer elapsed;
     elapsed.start();
     const qint64 length = clip.wave.durationMs;
-    int status = Ok;
+    bool ok = true;
     qint64 idleAt = -1;
     while (true) {
         // Sleeps until the next event (at worst the tick); input stays queued for later.
@@ -98,7 +89,7 @@ int WaveDevice::playWait(DeviceId deviceId) {
             idleAt = ms;
         }
         if (state == QAudio::StoppedState) {
-            status = clip.sink->error() == QAudio::NoError ? Ok : PlaybackFailed;
+            ok = clip.sink->error() == QAudio::NoError;
             break;
         }
         // The sink runs dry once the last bytes are handed to the server, which is a little
@@ -111,14 +102,10 @@ int WaveDevice::playWait(DeviceId deviceId) {
         }
     }
     qCDebug(lcWave) << "cue of" << length << "ms: sink ran dry at" << idleAt << "ms, ended at"
-                    << elapsed.elapsed() << "ms, status" << status;
+                    << elapsed.elapsed() << "ms, ok" << ok;
     clip.sink->stop();
     clip.buffer.close();
-    return status;
+    return ok;
 }
 
-int WaveDevice::close(DeviceId deviceId) {
-    return clips_.erase(deviceId) == 1 ? Ok : BadDeviceId;
-}
-
-}  // namespace platform::mci
+}  // namespace platform::audio

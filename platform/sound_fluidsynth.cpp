@@ -1,10 +1,10 @@
-#include "mci_fluidsynth.h"
+#include "sound_fluidsynth.h"
 
 #include <dlfcn.h>
 
 #include <type_traits>
 
-namespace platform::mci {
+namespace platform::audio {
 namespace {
 
 FluidSynthApi* load() {
@@ -47,4 +47,4 @@ const FluidSynthApi* fluidSynth() {
     return api;
 }
 
-}  // namespace platform::mci
+}  // namespace platform::audio

@@ -1,11 +1,11 @@
-#include "mci_wavefile.h"
+#include "sound_wavefile.h"
 
 #include <QFile>
 #include <QtEndian>
 #include <algorithm>
 #include <cstring>
 
-namespace platform::mci {
+namespace platform::audio {
 namespace {
 
 // Cues are short; anything much bigger is not a cue and is not read into memory.
@@ -96,4 +96,4 @@ std::optional<WaveData> readWave(const QString& path) {
     return parseWave(file.readAll());
 }
 
-}  // namespace platform::mci
+}  // namespace platform::audio
