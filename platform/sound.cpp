@@ -1,7 +1,5 @@
 #include "sound.h"
 
-#include <QCoreApplication>
-#include <QEventLoop>
 #include <QFileInfo>
 
 #include "app.h"
@@ -18,8 +16,7 @@ class RealSound : public Sound {
         // Held from the open on: asking the sound server may take a moment, and windows
         // repaint meanwhile while timers and input wait as for the cue itself.
         const CueGuard guard;
-        const auto clip = audio::WaveClip::open(
-            waveFile, [] { QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents); });
+        const auto clip = audio::WaveClip::open(waveFile, DoEvents);
         if (clip) {
             clip->playWait();
         }

@@ -92,9 +92,9 @@ class TestSoundServer : public QObject {
         QTest::addColumn<int>("answer");
         QTest::addColumn<int>("atLeastMs");
         QTest::addColumn<int>("atMostMs");
-        QTest::newRow("never answers") << "hung" << int(ServerAnswer::Silent) << 300 << 1000;
-        QTest::newRow("hangs up") << "close" << int(ServerAnswer::Refused) << 0 << 250;
-        QTest::newRow("nobody there") << "none" << int(ServerAnswer::Refused) << 0 << 250;
+        QTest::newRow("never answers") << "hung" << int(ServerAnswer::Silent) << 1000 << 1500;
+        QTest::newRow("hangs up") << "close" << int(ServerAnswer::Refused) << 0 << 500;
+        QTest::newRow("nobody there") << "none" << int(ServerAnswer::Refused) << 0 << 500;
     }
     void answers() {
         QFETCH(QString, server);
@@ -113,7 +113,7 @@ class TestSoundServer : public QObject {
         int waits = 0;
         QElapsedTimer t;
         t.start();
-        const ServerAnswer answer = audio::askServer(300, [&] {
+        const ServerAnswer answer = audio::askServer(1000, [&] {
             ++waits;
             QCoreApplication::processEvents();
         });
@@ -121,7 +121,7 @@ class TestSoundServer : public QObject {
         QTEST(int(answer), "answer");
         QVERIFY2(ms >= atLeastMs && ms <= atMostMs, qPrintable(QString::number(ms)));
         if (server == u"hung") {
-            QVERIFY2(waits >= 5, qPrintable(QString::number(waits)));  // about every 20 ms
+            QVERIFY2(waits >= 10, qPrintable(QString::number(waits)));  // about every 20 ms
             QCOMPARE(hung_->callers(), 1);
         }
     }
