@@ -16,6 +16,12 @@
 using namespace platform;
 using audio::ServerAnswer;
 
+#ifdef TESSARO_HAVE_FLUIDSYNTH
+constexpr bool kBuiltWithMidi = true;
+#else
+constexpr bool kBuiltWithMidi = false;
+#endif
+
 namespace {
 
 // A Unix socket that listens and never reads: connections complete in the kernel and the
@@ -152,6 +158,18 @@ class TestSoundServer : public QObject {
         sound().roll(cue_);
         QVERIFY2(t.elapsed() < 100, qPrintable(QString::number(t.elapsed())));
         QCOMPARE(hung_->callers(), 0);
+    }
+
+    // Music does not wait on the server either: it goes to no output instead.
+    void musicDoesNotWaitForTheServer() {
+        const QString song = dir_.filePath(QStringLiteral("song.mid"));
+        QVERIFY(soundfixtures::writeFile(song, soundfixtures::midiBytes(4)));
+        QElapsedTimer t;
+        t.start();
+        const bool playing = sound().playMidiFile(song);
+        QVERIFY2(t.elapsed() < 3000, qPrintable(QString::number(t.elapsed())));
+        QCOMPARE(playing, kBuiltWithMidi);
+        QCOMPARE(sound().stopMidi(), kBuiltWithMidi);
     }
 
     // Asked again once the retry time has passed, and not before.
