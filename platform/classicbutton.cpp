@@ -93,8 +93,9 @@ void ClassicButton::paintEvent(QPaintEvent*) {
 namespace platform {
 
 void ClassicButton::keyPressEvent(QKeyEvent* e) {
-    // Enter presses the focused button, as Space does.
-    if ((e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) && e->modifiers() == 0) {
+    // Enter presses the focused button, as Space does; the keypad's Enter too.
+    const Qt::KeyboardModifiers mods = e->modifiers() & ~Qt::KeypadModifier;
+    if ((e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) && mods == 0) {
         animateClick();
         return;
     }

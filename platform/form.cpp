@@ -1,10 +1,14 @@
 #include "form.h"
 
+#include <QAbstractEventDispatcher>
+#include <QAbstractNativeEventFilter>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QEventLoop>
 #include <QTimer>
 #include <map>
+
+#include <xcb/xcb.h>
 
 #include "events.h"
 
@@ -23,7 +27,67 @@ Registry& registry() {
     return r;
 }
 
+// Drops the clicks and keys that reach any window while it is installed.
+class InputDropper : public QObject {
+  protected:
+    bool eventFilter(QObject*, QEvent* e) override {
+        switch (e->type()) {
+            case QEvent::MouseButtonPress:
+            case QEvent::MouseButtonRelease:
+            case QEvent::MouseButtonDblClick:
+            case QEvent::MouseMove:
+            case QEvent::Wheel:
+            case QEvent::KeyPress:
+            case QEvent::KeyRelease:
+            case QEvent::ShortcutOverride:
+            case QEvent::TouchBegin:
+            case QEvent::TouchUpdate:
+            case QEvent::TouchEnd:
+            case QEvent::ContextMenu:
+                return true;
+            default:
+                return false;
+        }
+    }
+};
+
 }  // namespace
+
+// A window destroyed from outside (a tool, a compositor's cleanup) is lost for good: its
+// form is closed as if the player had asked, so the game does not run on with no window.
+class WindowLossWatch : public QAbstractNativeEventFilter {
+  public:
+    static void ensureInstalled() {
+        static WindowLossWatch* watch = nullptr;
+        if (!watch && qApp) {
+            watch = new WindowLossWatch;
+            qApp->installNativeEventFilter(watch);
+        }
+    }
+
+    bool nativeEventFilter(const QByteArray& type, void* message, qintptr*) override {
+        if (type != "xcb_generic_event_t") {
+            return false;
+        }
+        const auto* event = static_cast<const xcb_generic_event_t*>(message);
+        if ((event->response_type & 0x7F) != XCB_DESTROY_NOTIFY) {
+            return false;
+        }
+        const auto* gone = static_cast<const xcb_destroy_notify_event_t*>(message);
+        for (Form* f : registry().order) {
+            if (f->window_ && f->window_->testAttribute(Qt::WA_WState_Created) &&
+                f->window_->internalWinId() == gone->window) {
+                // After the window system's event is done with, never from inside it.
+                QTimer::singleShot(0, f, [f] {
+                    if (f->window_) {
+                        f->closeRequested();
+                    }
+                });
+            }
+        }
+        return false;
+    }
+};
 
 Form* findForm(std::type_index type) {
     auto& forms = registry().forms;
@@ -67,6 +131,12 @@ void setLastFormUnloadedHandler(std::function<void()> handler) {
 
 FormWindow::FormWindow(Form* form, Qt::WindowFlags flags) : QWidget(nullptr, flags), form_(form) {
     setAttribute(Qt::WA_DeleteOnClose, false);
+    WindowLossWatch::ensureInstalled();
+}
+
+void FormWindow::hideEvent(QHideEvent* e) {
+    QWidget::hideEvent(e);
+    emit hidden();
 }
 
 bool FormWindow::event(QEvent* e) {
@@ -84,6 +154,10 @@ void FormWindow::closeEvent(QCloseEvent* e) {
     // The window is destroyed by Unload, not by Qt, so the form decides.
     e->ignore();
     form_->closeRequested();
+}
+
+Form::Form() {
+    onHeldStillEnded(this, [this] { carryOutWaitingClose(); });
 }
 
 Form::~Form() {
@@ -128,6 +202,24 @@ void Form::Show(int modal) {
         activated();
         return;
     }
+    // Input the window system kept back during a cue reaches its windows before this one
+    // comes up: a close asked for meanwhile is carried out, and the clicks and keys, which the
+    // modal window would block anyway, are dropped.
+    {
+        InputDropper dropper;
+        qApp->installEventFilter(&dropper);
+        if (auto* dispatcher = QAbstractEventDispatcher::instance()) {
+            dispatcher->wakeUp();
+        }
+        QCoreApplication::processEvents();
+        qApp->removeEventFilter(&dropper);
+        for (Form* f : registry().order) {
+            f->carryOutWaitingClose();
+        }
+        if (!window_) {
+            return;  // the player left: this window is not wanted any more
+        }
+    }
     QPointer<Form> previous = registry().lastActive;
     QPointer<FormWindow> w = window_;
     w->setWindowModality(Qt::ApplicationModal);
@@ -135,16 +227,16 @@ void Form::Show(int modal) {
     w->raise();
     w->activateWindow();
     activated();
+    // Ends when the window is unloaded or hidden.
     QEventLoop loop;
     connect(this, &Form::unloaded, &loop, &QEventLoop::quit);
-    connect(qApp, &QApplication::lastWindowClosed, &loop, &QEventLoop::quit);
-    QTimer poll;  // a hidden modal window also ends the wait
-    connect(&poll, &QTimer::timeout, &loop, [&] {
+    connect(w, &FormWindow::hidden, &loop, [&loop, w] {
         if (!w || !w->isVisible()) {
-            loop.quit();
+            loop.quit();  // not for a minimised window, which is still shown
         }
     });
-    poll.start(50);
+    connect(w, &QObject::destroyed, &loop, &QEventLoop::quit);
+    connect(qApp, &QApplication::lastWindowClosed, &loop, &QEventLoop::quit);
     if (w && w->isVisible()) {
         loop.exec();
     }
@@ -173,6 +265,7 @@ void Form::Unload() {
     if (cancel != 0 || !window_) {
         return;
     }
+    closeWaiting_ = false;
     FormWindow* w = window_;
     window_ = nullptr;
     w->hide();
@@ -194,14 +287,16 @@ void Form::Unload() {
 void Form::closeRequested() {
     if (busy()) {
         // Mid-deal or mid-cue: close once it is over rather than pull the window away.
-        QTimer::singleShot(50, this, [this] {
-            if (window_) {
-                closeRequested();
-            }
-        });
+        closeWaiting_ = true;
         return;
     }
     Unload();
+}
+
+void Form::carryOutWaitingClose() {
+    if (closeWaiting_ && window_ && !busy()) {
+        Unload();
+    }
 }
 
 void Form::activated() {

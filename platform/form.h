@@ -21,9 +21,13 @@ class FormWindow : public QWidget {
   public:
     FormWindow(Form* form, Qt::WindowFlags flags);
 
+  signals:
+    void hidden();
+
   protected:
     bool event(QEvent* e) override;
     void closeEvent(QCloseEvent* e) override;
+    void hideEvent(QHideEvent* e) override;
 
   private:
     Form* form_;
@@ -62,7 +66,7 @@ class Form : public QObject {
     void unloaded();
 
   protected:
-    Form() = default;
+    Form();
 
     virtual void Form_Initialize() {}
     virtual void Form_Load() {}
@@ -83,9 +87,12 @@ class Form : public QObject {
     friend F& form();
     friend void unloadAllForms();
 
+    friend class WindowLossWatch;
+
     void initialize() { Form_Initialize(); }
     void activated();
     void closeRequested();
+    void carryOutWaitingClose();
     void applyPointer();
 
     QPointer<FormWindow> window_;
@@ -93,6 +100,7 @@ class Form : public QObject {
     Picture mouseIcon_;
     QString caption_;
     bool hasCaption_ = false;
+    bool closeWaiting_ = false;  // asked to close while busy: done once the stretch ends
 };
 
 // The forms of the program, reached by class: the first reference creates the form and runs

@@ -82,7 +82,7 @@ void PictureBox::paintEvent(QPaintEvent* e) {
     p.fillRect(rect(), back_);
     p.drawImage(0, 0, pictureImage());
     p.drawImage(0, 0, surface_);
-    if (showsFocus_ && hasFocus()) {
+    if (showsFocus_ && hasFocus() && !focusByMouse_) {
         // Drawn over the tile, never taking room from it: yellow on a dark edge shows on any
         // picture.
         p.setClipping(false);
@@ -94,6 +94,10 @@ void PictureBox::paintEvent(QPaintEvent* e) {
 }
 
 void PictureBox::keyPressEvent(QKeyEvent* e) {
+    if (focusByMouse_) {
+        focusByMouse_ = false;
+        update();
+    }
     switch (e->key()) {
         case Qt::Key_Left:
         case Qt::Key_Right:
@@ -112,6 +116,7 @@ void PictureBox::keyPressEvent(QKeyEvent* e) {
 
 void PictureBox::focusInEvent(QFocusEvent* e) {
     QWidget::focusInEvent(e);
+    focusByMouse_ = e->reason() == Qt::MouseFocusReason;
     update();
 }
 
@@ -136,6 +141,12 @@ void PictureBox::mousePressEvent(QMouseEvent* e) {
             break;
     }
     emit pressed(button, e->modifiers());
+}
+
+void PictureBox::mouseDoubleClickEvent(QMouseEvent* e) {
+    // The second press of a double-click is no press: by default it would come here as one
+    // more, and drop a tile only to pick it up again.
+    e->accept();
 }
 
 ImageBox::ImageBox(QWidget* parent) : QWidget(parent) {}

@@ -27,7 +27,9 @@ class PictureBox : public QWidget {
     // Erases the drawing; the picture stays.
     void Cls();
 
-    // Draws a thick frame over the picture while the box has the keyboard focus.
+    // Draws a thick frame over the picture while the box has the keyboard focus and the
+    // keyboard is in use: a mouse click gives the focus without the frame, the next key
+    // shows it.
     void setShowsFocus(bool on) { showsFocus_ = on; }
 
   signals:
@@ -38,6 +40,7 @@ class PictureBox : public QWidget {
     void paintEvent(QPaintEvent*) override;
     void resizeEvent(QResizeEvent*) override;
     void mousePressEvent(QMouseEvent* e) override;
+    void mouseDoubleClickEvent(QMouseEvent* e) override;
     void keyPressEvent(QKeyEvent* e) override;
     void focusInEvent(QFocusEvent* e) override;
     void focusOutEvent(QFocusEvent* e) override;
@@ -51,6 +54,7 @@ class PictureBox : public QWidget {
     mutable QImage pictureImage_;  // decoded when first drawn: hidden boxes never decode
     mutable bool decoded_ = true;
     bool showsFocus_ = false;
+    bool focusByMouse_ = false;
     QImage surface_;  // transparent where nothing was drawn
 };
 

@@ -2,6 +2,7 @@
 
 #include <QDropEvent>
 #include <QMimeData>
+#include <QShortcut>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -127,6 +128,12 @@ platform::FormWindow* Main::createWindow() {
         a->setObjectName(item.name);
         connect(a, &QAction::triggered, this, item.handler);
     }
+
+    // The captions carry no mnemonic, so the desktop's own key reaches the menus: F10 opens
+    // the first one, the arrow keys move on from there.
+    auto* f10 = new QShortcut(QKeySequence(Qt::Key_F10), w);
+    connect(f10, &QShortcut::activated, menuBar_,
+            [bar = menuBar_, file] { bar->setActiveAction(file->menuAction()); });
 
     // Decoration, from the back to the front.
     using platform::Shape;
@@ -273,8 +280,9 @@ PictureBox* Main::newCell(int index) {
     cell->setObjectName(QStringLiteral("Picture2_%1").arg(index));
     cell->resize(tmpl->size());
     cell->setBackColor(tmpl->BackColor());
-    // Cells follow the buttons in the tab order; a mouse click does not move the focus.
-    cell->setFocusPolicy(Qt::TabFocus);
+    // Cells follow the buttons in the tab order. A click gives the cell the focus, so keyboard
+    // play goes on from there and Space never presses a button clicked long before.
+    cell->setFocusPolicy(Qt::StrongFocus);
     cell->setShowsFocus(true);
     cell->hide();
     connect(cell, &PictureBox::keyPressed, this,
@@ -321,6 +329,7 @@ void Main::Puzzle() {
                       platform::form<Hint>().imgHint()->setPicture(Picture1()->picture());
                   });
     board_.deal(Picture1()->picture().image(), *random_, view);
+    platform::heldStillEnded();  // a close asked for during the deal is carried out now
 }
 
 void Main::Picture2_MouseDown(int index, int button, int shift) {
@@ -458,6 +467,9 @@ void Main::Timer1_Timer() {
         return;
     }
     Roll(platform::cueFile(platform::Cue::Win));
+    if (!isLoaded()) {
+        return;  // the player closed the game during the fanfare: no "You Win !" after that
+    }
     timer1_.setEnabled(false);
     Win& win = platform::form<Win>();
     win.Load();

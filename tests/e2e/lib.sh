@@ -398,3 +398,53 @@ e2e_open_menu() {
 e2e_click_menu_item() {
     e2e_click $((PX + PW / 2)) $((PY + PH * (2 * $1 - 1) / (2 * $2)))
 }
+
+# Playing -----------------------------------------------------------------------------------
+
+# e2e_solve <picture png>: restores the board by clicks as a player would, reading the screen
+# before every move, and returns right after the click that makes it whole, without waiting
+# for what follows. MOVES holds the number of moves. A board dealt whole takes no move.
+e2e_solve() {
+    local squares from to i j
+    mapfile -t squares < <(e2e_picture_squares "$1")
+    MOVES=0
+    while :; do
+        e2e_shot solve
+        e2e_read_board "$E2E_SHOT"
+        for i in $(seq 0 15); do
+            printf '%s\n' "${squares[@]}" | grep -qx "${CELLS[$i]}" ||
+                e2e_fail "cell $i shows no square of $(basename "$1") (see $E2E_SHOT)"
+        done
+        # Cells in place count as the game counts them: a twin square is in place too.
+        local wrong=()
+        for i in $(seq 0 15); do
+            [ "${CELLS[$i]}" = "${squares[$i]}" ] || wrong+=("$i")
+        done
+        [ "${#wrong[@]}" -gt 0 ] || return 0
+        from=${wrong[0]}
+        to=-1
+        for j in "${wrong[@]}"; do
+            if [ "$j" -ne "$from" ] && [ "${squares[$j]}" = "${CELLS[$from]}" ]; then
+                to=$j
+                break
+            fi
+        done
+        [ "$to" -ge 0 ] || e2e_fail "no wrong cell wants the square in cell $from (see $E2E_SHOT)"
+        MOVES=$((MOVES + 1))
+        [ "$MOVES" -le 15 ] || e2e_fail "16 moves and the board is still not whole"
+        e2e_click_cell "$from"
+        e2e_click_cell "$to"
+        # The last move: the caller decides what to wait for.
+        if [ "${#wrong[@]}" -eq 2 ]; then
+            return 0
+        fi
+        local want=${CELLS[$from]}
+        shown_at() {
+            e2e_shot move
+            e2e_read_board "$E2E_SHOT"
+            [ "${CELLS[$1]}" = "$2" ]
+        }
+        e2e_wait 5 shown_at "$to" "$want" ||
+            e2e_fail "moving cell $from to $to did not show on the board (see $E2E_SHOT)"
+    done
+}
