@@ -1,6 +1,7 @@
 #include "commondialog.h"
 
 #include <QFileDialog>
+#include <QSettings>
 
 #include "helpviewer.h"
 
@@ -11,16 +12,17 @@ OpenFileHook& openHook() {
     return h;
 }
 
-QString anyCase(const QString& pattern) {
-    QString out;
-    for (const QChar c : pattern) {
-        if (c.isLetter() && c.toLower() != c.toUpper()) {
-            out += '[' + QString(c.toLower()) + QString(c.toUpper()) + ']';
-        } else {
-            out += c;
+// Qt's file dialog keeps its history and view state in a settings file under the home folder.
+// The game keeps no settings: the file is pointed at a place where nothing can be created.
+void keepNoDialogSettings() {
+    static const bool done = [] {
+        for (const QSettings::Format format : {QSettings::NativeFormat, QSettings::IniFormat}) {
+            QSettings::setPath(format, QSettings::UserScope, QStringLiteral("/dev/null"));
+            QSettings::setPath(format, QSettings::SystemScope, QStringLiteral("/dev/null"));
         }
-    }
-    return out;
+        return true;
+    }();
+    Q_UNUSED(done);
 }
 }  // namespace
 
@@ -34,7 +36,7 @@ QStringList nameFiltersFor(const QString& filter) {
     for (int i = 0; i + 1 < parts.size(); i += 2) {
         QStringList patterns;
         for (const QString& p : parts[i + 1].split(';', Qt::SkipEmptyParts)) {
-            patterns << anyCase(p.trimmed());
+            patterns << p.trimmed();
         }
         out << QStringLiteral("%1 (%2)").arg(parts[i], patterns.join(' '));
     }
@@ -46,12 +48,17 @@ bool CommonDialog::ShowOpen(QWidget* parent) {
     if (openHook()) {
         chosen = openHook()(*this);
     } else {
+        keepNoDialogSettings();
         QFileDialog dialog(parent, QString(), InitDir);
         dialog.setFileMode(QFileDialog::ExistingFile);
         dialog.setAcceptMode(QFileDialog::AcceptOpen);
-        // Qt's own dialog: the same look everywhere, and it honours our case-blind filters.
+        // Qt's own dialog: the same look everywhere, and its filters ignore letter case, so
+        // PHOTO.JPG from a camera shows under "JPEG Images (*.jpg)".
         dialog.setOption(QFileDialog::DontUseNativeDialog);
         dialog.setNameFilters(nameFiltersFor(Filter));
+        if (!FileName.isEmpty()) {
+            dialog.selectFile(FileName);  // the name kept from the last use, in its folder
+        }
         if (dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty()) {
             chosen = dialog.selectedFiles().constFirst();
         }

@@ -32,8 +32,7 @@ inline constexpr qint16 HELP_CONTENTS = 3;
 
 namespace platform {
 
-// Turns "Description|*.jpg;*.gif|…" into Qt name filters that match any letter case, as
-// PHOTO.JPG from a camera must show under "JPEG Images".
+// Turns "Description|*.jpg;*.gif|…" into the dialog's entries, "Description (*.jpg *.gif)".
 QStringList nameFiltersFor(const QString& filter);
 
 // Tests answer the open dialog instead of a person: return a path, or an empty optional for

@@ -1,0 +1,120 @@
+// The open-file dialog as a player meets it: the file types as the game names them, any
+// letter case, the name kept from the last use, and nothing written to the home folder.
+#include <QDirIterator>
+#include <QFileDialog>
+#include <QLineEdit>
+#include <QListView>
+#include <QTemporaryDir>
+#include <QtTest>
+#include <functional>
+
+#include "platform/commondialog.h"
+
+namespace {
+
+const QString kFilter = QStringLiteral(
+    "JPEG Images|*.jpg|GIF Images|*.gif|Bitmap Images|*.bmp|All Images|*.jpg;*.gif;*.bmp");
+
+// Runs `act` on the dialog once it is up and has listed its folder.
+void whenDialogShows(std::function<void(QFileDialog*)> act) {
+    auto* wait = new QTimer;
+    QObject::connect(wait, &QTimer::timeout, [wait, act] {
+        for (QWidget* w : QApplication::topLevelWidgets()) {
+            auto* dialog = qobject_cast<QFileDialog*>(w);
+            if (dialog && dialog->isVisible()) {
+                wait->stop();
+                wait->deleteLater();
+                act(dialog);
+                return;
+            }
+        }
+    });
+    wait->start(20);
+}
+
+QStringList listed(QFileDialog* dialog) {
+    auto* view = dialog->findChild<QListView*>(QStringLiteral("listView"));
+    QStringList names;
+    if (!view) {
+        return names;
+    }
+    const QModelIndex root = view->rootIndex();
+    for (int i = 0; i < view->model()->rowCount(root); ++i) {
+        names << view->model()->index(i, 0, root).data().toString();
+    }
+    names.sort();
+    return names;
+}
+
+}  // namespace
+
+class TestCommonDialog : public QObject {
+    Q_OBJECT
+    QTemporaryDir home_;
+    QTemporaryDir pictures_;
+
+  private slots:
+    void initTestCase() {
+        QVERIFY(home_.isValid() && pictures_.isValid());
+        // Before anything reads the user's folders.
+        qputenv("HOME", home_.path().toLocal8Bit());
+        qputenv("XDG_CONFIG_HOME", (home_.path() + QStringLiteral("/.config")).toLocal8Bit());
+        for (const char* name : {"PHOTO.JPG", "a.jpg", "b.gif", "c.bmp", "notes.txt"}) {
+            QFile f(pictures_.filePath(QLatin1String(name)));
+            QVERIFY(f.open(QIODevice::WriteOnly));
+        }
+    }
+
+    void entriesAreTheGamesOwn() {
+        QCOMPARE(platform::nameFiltersFor(kFilter),
+                 (QStringList{"JPEG Images (*.jpg)", "GIF Images (*.gif)", "Bitmap Images (*.bmp)",
+                              "All Images (*.jpg *.gif *.bmp)"}));
+    }
+
+    // One real use and a second one: what is listed, what is kept, what is written.
+    void realUseListsAnyCaseKeepsTheNameAndWritesNothing() {
+        platform::CommonDialog dialog;
+        dialog.Filter = kFilter;
+        dialog.InitDir = pictures_.path();
+
+        QStringList shownFilters, jpegs, all;
+        whenDialogShows([&](QFileDialog* d) {
+            shownFilters = d->nameFilters();
+            (void)QTest::qWaitFor([&] { return listed(d).size() >= 2; }, 5000);
+            jpegs = listed(d);
+            d->selectNameFilter(shownFilters.last());
+            (void)QTest::qWaitFor([&] { return listed(d).size() >= 4; }, 5000);
+            all = listed(d);
+            // Typed, as a player picks it.
+            d->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))
+                ->setText(QStringLiteral("PHOTO.JPG"));
+            QMetaObject::invokeMethod(d, "accept");
+        });
+        QVERIFY(dialog.ShowOpen());
+        QCOMPARE(shownFilters.first(), QStringLiteral("JPEG Images (*.jpg)"));
+        QCOMPARE(jpegs, (QStringList{"PHOTO.JPG", "a.jpg"}));
+        QCOMPARE(all, (QStringList{"PHOTO.JPG", "a.jpg", "b.gif", "c.bmp"}));
+        QCOMPARE(dialog.FileName, pictures_.filePath(QStringLiteral("PHOTO.JPG")));
+
+        // The next use offers the kept name; a cancel leaves it.
+        QString offered;
+        whenDialogShows([&](QFileDialog* d) {
+            offered = d->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))->text();
+            d->reject();
+        });
+        QVERIFY(!dialog.ShowOpen());
+        QCOMPARE(offered, QStringLiteral("PHOTO.JPG"));
+        QCOMPARE(dialog.FileName, pictures_.filePath(QStringLiteral("PHOTO.JPG")));
+
+        QStringList written;
+        QDirIterator it(home_.path(), QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot,
+                        QDirIterator::Subdirectories);
+        while (it.hasNext()) {
+            written << it.next();
+        }
+        QCOMPARE(written, QStringList());
+    }
+};
+
+QTEST_MAIN(TestCommonDialog)
+#include "tst_commondialog.moc"
