@@ -11,6 +11,7 @@
 #include "platform/fonts.h"
 #include "platform/picturebox.h"
 #include "windows/controls.h"
+#include "windows/placement.h"
 
 namespace {
 
@@ -52,6 +53,7 @@ platform::FormWindow* About::createWindow() {
                                  Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint,
                              "About", {353, 306});
     w->setWindowTitle(QStringLiteral("  About Tessaro 4.0"));
+    ownedByMain(w);
     w->setWindowIcon(platform::cubeIcon());
     w->setPalette(QApplication::palette());
     const QFont plain = platform::font("MS Sans Serif", 8.25);

@@ -10,6 +10,7 @@ platform::FormWindow* Hint::createWindow() {
         this, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint,
         "Hint", {231, 255}, QColor(0xC6, 0xBD, 0xB5));
     w->setWindowTitle(QStringLiteral(" Your Tessaro Hint ! "));
+    ownedByMain(w);
     imgHint_ = makeImage(w, "imgHint", {16, 16, 200, 200});
     imgHint_->setStretch(true);
     imgHint_->setFixedSingleBorder(true);
@@ -44,6 +45,7 @@ void Hint::Command1_Click() {
 }
 
 void Hint::aboutToShow() {
-    // Loaded hidden by the first deal, before Main was on screen: place it when it appears.
-    centreOnMain(window());
+    // Loaded hidden by the first deal, before Main was on screen: place it when it appears,
+    // beside the board so the child can look from one to the other.
+    placeBesideMain(window());
 }

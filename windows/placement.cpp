@@ -2,6 +2,7 @@
 
 #include <QGuiApplication>
 #include <QScreen>
+#include <algorithm>
 
 #include "platform/form.h"
 #include "windows/main.h"
@@ -13,6 +14,60 @@ void centreOnScreen(QWidget* window) {
     }
     const QRect area = screen->geometry();
     window->move(area.center() - QPoint(window->width() / 2, window->height() / 2));
+}
+
+namespace {
+QWidget* shownMain() {
+    if (platform::formExists<Main>() && platform::form<Main>().isLoaded()) {
+        QWidget* main = platform::form<Main>().window();
+        if (main->isVisible()) {
+            return main;
+        }
+    }
+    return nullptr;
+}
+}  // namespace
+
+void ownedByMain(QWidget* window) {
+    if (platform::formExists<Main>() && platform::form<Main>().isLoaded()) {
+        // A window keeps its own palette and font: they do not pass from one window to another.
+        window->setParent(platform::form<Main>().window(), window->windowFlags());
+    }
+}
+
+void placeBesideMain(QWidget* window) {
+    const QWidget* main = shownMain();
+    if (!main) {
+        centreOnScreen(window);
+        return;
+    }
+    const QRect outer = main->frameGeometry();
+    const QRect inner = main->geometry();
+    const QRect area = main->screen()->availableGeometry();
+    // Before it is first mapped the window's own frame is not known: take the game window's.
+    const QMargins frame(inner.left() - outer.left(), inner.top() - outer.top(),
+                         outer.right() - inner.right(), outer.bottom() - inner.bottom());
+    const QSize size = window->size().grownBy(frame);
+    const int gap = 8;
+    const auto fits = [&](QPoint at) { return area.contains(QRect(at, size)); };
+    const QPoint right(outer.right() + 1 + gap, outer.top());
+    const QPoint left(outer.left() - gap - size.width(), outer.top());
+    const QPoint below(outer.left(), outer.bottom() + 1 + gap);
+    QPoint at;
+    if (fits(right)) {
+        at = right;
+    } else if (fits(left)) {
+        at = left;
+    } else if (fits(below)) {
+        at = below;
+    } else {
+        // No room anywhere: against the screen's right edge, over the picture controls
+        // rather than the board.
+        at = QPoint(area.right() + 1 - size.width(), outer.top());
+    }
+    at.setY(
+        std::clamp(at.y(), area.top(), std::max(area.top(), area.bottom() + 1 - size.height())));
+    window->move(at);
 }
 
 void centreOnMain(QWidget* window) {

@@ -1,7 +1,15 @@
-// Where the small windows open: centred on the game window when it is up, else on the screen.
+// Where the small windows open and whom they belong to: the game window when it is up, else
+// the screen.
 #pragma once
 
 #include <QWidget>
 
 void centreOnMain(QWidget* window);
 void centreOnScreen(QWidget* window);
+// Beside the game window where the screen has room (right, else left, else below), never over
+// the board.
+void placeBesideMain(QWidget* window);
+// Makes a top-level window belong to the game window: the window system keeps it above the
+// game and with it (a transient window, on X11 and on Wayland), and out of the taskbar when
+// it is a tool window.
+void ownedByMain(QWidget* window);

@@ -23,6 +23,7 @@ platform::FormWindow* Win::createWindow() {
     connect(command1_, &platform::ClassicButton::Click, this, &Win::Command1_Click);
     command1_->setFocus();
 
+    ownedByMain(w);
     centreOnMain(w);
     return w;
 }

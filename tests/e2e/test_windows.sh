@@ -31,6 +31,30 @@ e2e_log "hint differs from startup.png by $startup, from gallery picture 1 by $o
 awk -v s="$startup" -v o="$other" 'BEGIN { exit !(s < 0.04 && o > 0.15) }' ||
     e2e_fail "the hint does not show startup.png at 200 x 200 (see $E2E_SHOT)"
 
+# --- The hint belongs to Main: beside it (never over the board), a transient tool window
+# that stays above Main when the board is played, with no taskbar entry.
+read -r mfx mfy < <(e2e_frame_origin "$MAIN_WIN")
+e2e_geometry "$MAIN_WIN"
+main_right=$((GX + GW))
+read -r hfx hfy < <(e2e_frame_origin "$HINT")
+e2e_log "hint frame at $hfx,$hfy; Main's frame at $mfx,$mfy, Main ends at x $main_right"
+[ "$hfx" -ge "$main_right" ] || e2e_fail "the hint opened over Main (frame at $hfx,$hfy)"
+owner=$(xprop -id "$HINT" WM_TRANSIENT_FOR | sed -n 's/.*window id # //p')
+[ "$((owner))" -eq "$((MAIN_WIN))" ] || e2e_fail "the hint is transient for '$owner', not Main"
+xprop -id "$HINT" _NET_WM_WINDOW_TYPE | grep -q UTILITY || e2e_fail "the hint is no tool window"
+e2e_click_cell 5
+e2e_click_cell 5
+above_main() {
+    local order
+    order=$(xprop -root _NET_CLIENT_LIST_STACKING | sed 's/.*# //' | tr -d ' ' | tr ',' '\n')
+    local m h
+    m=$(grep -n -x "$(printf '0x%x' "$MAIN_WIN")" <<<"$order" | cut -d: -f1)
+    h=$(grep -n -x "$(printf '0x%x' "$HINT")" <<<"$order" | cut -d: -f1)
+    [ -n "$m" ] && [ -n "$h" ] && [ "$h" -gt "$m" ]
+}
+e2e_wait 5 above_main || e2e_fail "after a click on the board the hint is below Main"
+e2e_log "the hint stays beside and above Main"
+
 # --- Help > About: the fourth of four items.
 e2e_open_menu 2
 e2e_click_menu_item 4 4
