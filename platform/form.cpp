@@ -10,6 +10,7 @@
 
 #include <xcb/xcb.h>
 
+#include "accessible.h"
 #include "events.h"
 
 namespace platform {
@@ -132,6 +133,7 @@ void setLastFormUnloadedHandler(std::function<void()> handler) {
 FormWindow::FormWindow(Form* form, Qt::WindowFlags flags) : QWidget(nullptr, flags), form_(form) {
     setAttribute(Qt::WA_DeleteOnClose, false);
     WindowLossWatch::ensureInstalled();
+    installAccessibility();
 }
 
 void FormWindow::hideEvent(QHideEvent* e) {

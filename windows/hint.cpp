@@ -14,6 +14,7 @@ platform::FormWindow* Hint::createWindow() {
     imgHint_ = makeImage(w, "imgHint", {16, 16, 200, 200});
     imgHint_->setStretch(true);
     imgHint_->setFixedSingleBorder(true);
+    imgHint_->setAccessibleName(QStringLiteral("The whole picture"));
     command1_ = makeButton(w, "Command1", {71, 224, 89, 25}, QStringLiteral("Close"),
                            QColor(0xFF, 0xFF, 0x80), platform::font("MS Sans Serif", 8.25, true));
     connect(command1_, &platform::ClassicButton::Click, this, &Hint::Command1_Click);

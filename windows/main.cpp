@@ -9,6 +9,7 @@
 #include "core/gallery.h"
 #include "core/picturefile.h"
 #include "maker.h"
+#include "platform/accessible.h"
 #include "platform/app.h"
 #include "platform/events.h"
 #include "platform/fonts.h"
@@ -106,6 +107,7 @@ platform::FormWindow* Main::createWindow() {
     client_ = new QWidget(w);
     client_->setObjectName("client");
     client_->setFixedSize(ClientWidth, ClientHeight);
+    platform::exposeShownChildrenOnly(client_);  // the hidden holders are data
     layout->addWidget(client_);
 
     QMenu* file = menuBar_->addMenu(QStringLiteral("File    "));

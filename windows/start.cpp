@@ -11,6 +11,7 @@ platform::FormWindow* Start::createWindow() {
     using platform::Shape;
     auto* w = makeFormWindow(this, Qt::Tool | Qt::FramelessWindowHint, "Start", {581, 393},
                              QColor(0x97, 0xA9, 0x8B));
+    w->setAccessibleName(QString::fromUtf8(maker::AppTitle));  // no caption: the game's title
     const QFont plain = platform::font("MS Sans Serif", 8.25);
 
     // From the back to the front.

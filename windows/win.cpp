@@ -9,6 +9,7 @@
 platform::FormWindow* Win::createWindow() {
     auto* w = makeFormWindow(this, Qt::Tool | Qt::FramelessWindowHint, "Win", {217, 103},
                              QColor(0xE0, 0xE0, 0xE0));
+    w->setAccessibleName(QStringLiteral("You Win !"));  // no caption: what it says is its name
     QLabel* label = makeLabel(w, "Label1", QStringLiteral("You Win !"), {12, 8, 193, 49},
                               platform::font("Impact", 27.75), QColor(0x62, 0x7C, 0x88),
                               QColor(0xFF, 0xFF, 0x00), Qt::AlignCenter);
