@@ -13,6 +13,7 @@ packages=(
     pulseaudio pulseaudio-utils sox
     clang libclang-rt-14-dev
     desktop-file-utils appstream lintian
+    weston qt6-wayland
 )
 
 missing=()
