@@ -116,7 +116,16 @@ void PictureBox::keyPressEvent(QKeyEvent* e) {
 
 void PictureBox::focusInEvent(QFocusEvent* e) {
     QWidget::focusInEvent(e);
-    focusByMouse_ = e->reason() == Qt::MouseFocusReason;
+    switch (e->reason()) {
+        case Qt::MouseFocusReason:
+            focusByMouse_ = true;
+            break;
+        case Qt::ActiveWindowFocusReason:
+        case Qt::PopupFocusReason:
+            break;  // the focus coming back keeps the frame as it was
+        default:
+            focusByMouse_ = false;
+    }
     update();
 }
 
