@@ -1,10 +1,11 @@
 #include "core/picturefile.h"
 
+#include "core/regularfile.h"
+
 #include <QBuffer>
 #include <QByteArray>
 #include <QByteArrayView>
 #include <QFile>
-#include <QFileInfo>
 #include <QImageReader>
 #include <QPainter>
 
@@ -449,13 +450,10 @@ QImage opaque(const QImage& image) {
 
 OwnPicture readOwnPicture(const QString& path) {
     // Only plain files: a folder cannot be read, and a pipe or device could
-    // block the game or never end.
-    const QFileInfo info(path);
-    if (path.isEmpty() || !info.isFile()) {
-        return refused(OwnPictureResult::Unreadable);
-    }
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
+    // block the game or never end. What is read is what was opened and
+    // checked, even if the name is swapped meanwhile.
+    QFile file;
+    if (openRegularFile(path, file) != FileOpenResult::Opened) {
         return refused(OwnPictureResult::Unreadable);
     }
     return readOwnPicture(file);

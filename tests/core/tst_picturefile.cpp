@@ -9,6 +9,14 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <atomic>
+#include <optional>
+#include <thread>
+#include <utility>
+
+#include <dlfcn.h>
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include "core/picturefile.h"
@@ -199,6 +207,23 @@ bool near(QColor a, QColor b) {
            qAbs(a.blue() - b.blue()) < 24;
 }
 
+// Armed by nameSwappedForAPipe: the next look at `name` swaps it for `pipe`.
+struct Swap {
+    QByteArray name;
+    QByteArray pipe;
+    QByteArray spare;
+};
+std::optional<Swap> gSwap;
+
+void swapAfterALook(const char* path) {
+    if (gSwap && path && gSwap->name == path) {
+        const Swap swap = *std::exchange(gSwap, std::nullopt);
+        if (::link(swap.pipe.constData(), swap.spare.constData()) == 0) {
+            ::rename(swap.spare.constData(), swap.name.constData());
+        }
+    }
+}
+
 // A device whose reads fail, as a file on a pulled USB stick does.
 class FailingDevice : public QIODevice {
   protected:
@@ -207,6 +232,25 @@ class FailingDevice : public QIODevice {
 };
 
 }  // namespace
+
+// Every look at a file's name, Qt's included, goes through these; the real
+// calls are made as usual and a look at the armed name is followed by the swap.
+extern "C" int statx(int dir, const char* __restrict path, int flags, unsigned int mask,
+                     struct statx* __restrict buf) noexcept {
+    using Real = int (*)(int, const char*, int, unsigned int, struct statx*);
+    static const auto real = reinterpret_cast<Real>(dlsym(RTLD_NEXT, "statx"));
+    const int r = real(dir, path, flags, mask, buf);
+    swapAfterALook(path);
+    return r;
+}
+
+extern "C" int stat64(const char* __restrict path, struct stat64* __restrict buf) noexcept {
+    using Real = int (*)(const char*, struct stat64*);
+    static const auto real = reinterpret_cast<Real>(dlsym(RTLD_NEXT, "stat64"));
+    const int r = real(path, buf);
+    swapAfterALook(path);
+    return r;
+}
 
 class TestPictureFile : public QObject {
     Q_OBJECT
@@ -218,6 +262,7 @@ class TestPictureFile : public QObject {
     void unreadablePaths_data();
     void unreadablePaths();
     void noReadPermission();
+    void nameSwappedForAPipe();
     void unreadableDevices();
     void messages_data();
     void messages();
@@ -363,6 +408,57 @@ void TestPictureFile::noReadPermission() {
     file.close();
     QVERIFY(file.setPermissions(QFileDevice::WriteOwner));
     QCOMPARE(core::readOwnPicture(path).result, OwnPictureResult::Unreadable);
+}
+
+// The name is a picture when looked at and a pipe with no writer when opened:
+// the test's own stat (below) swaps it right after any look, which makes the
+// gap between a check and an open certain. Hard links keep the pipe reachable,
+// so a read stuck on it can be let go and the test ends either way.
+void TestPictureFile::nameSwappedForAPipe() {
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QByteArray name = QFile::encodeName(dir.filePath("swapped.bmp"));
+    const QByteArray pipe = QFile::encodeName(dir.filePath("pipe"));
+    QFile file(QString::fromLocal8Bit(name));
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(bmpHeaderClaiming(100, 100));  // a picture, quickly refused: WrongSize
+    file.close();
+    QCOMPARE(::mkfifo(pipe.constData(), 0600), 0);
+
+    for (const bool swapAfterALook : {true, false}) {
+        if (swapAfterALook) {
+            gSwap = Swap{name, pipe, QFile::encodeName(dir.filePath("spare"))};
+        } else {
+            QCOMPARE(::rename(pipe.constData(), name.constData()), 0);  // a pipe all along
+        }
+        std::atomic<bool> done{false};
+        OwnPictureResult result = OwnPictureResult::Accepted;
+        std::thread reader([&] {
+            result = core::readOwnPicture(QString::fromLocal8Bit(name)).result;
+            done = true;
+        });
+        QElapsedTimer waited;
+        waited.start();
+        bool blocked = false;
+        while (!done) {
+            if (!blocked && waited.elapsed() > 2000) {
+                blocked = true;
+                // Lets the stuck open return; the read then finds the pipe empty.
+                const int writer = ::open(name.constData(), O_WRONLY | O_NONBLOCK);
+                if (writer >= 0) {
+                    ::close(writer);
+                }
+            }
+            QThread::msleep(5);
+        }
+        reader.join();
+        gSwap.reset();
+        QVERIFY2(!blocked, "the read waited for someone to write to the pipe");
+        // Whichever it met, the picture or the pipe, never an empty picture.
+        QVERIFY2(
+            result == (swapAfterALook ? OwnPictureResult::WrongSize : OwnPictureResult::Unreadable),
+            core::toString(result));
+    }
 }
 
 void TestPictureFile::unreadableDevices() {
