@@ -5,6 +5,8 @@
 #include <QFileInfo>
 #include <QRegularExpression>
 
+#include "core/regularfile.h"
+
 namespace platform {
 namespace {
 
@@ -27,30 +29,49 @@ QString HelpDocument::contextTopic(qint32 context) {
     return QStringLiteral("context-%1").arg(context);
 }
 
-HelpDocument::HelpDocument(const QString& path) {
+void HelpDocument::setPath(const QString& path) {
     QString p = path;
     p.replace(QLatin1Char('\\'), QLatin1Char('/'));
     path_ = p.isEmpty() ? p : QDir::cleanPath(p);
+}
 
-    const QFileInfo info(path_);
-    if (path_.isEmpty() || !info.exists()) {
-        state_ = State::Missing;
-        return;
+HelpDocument::HelpDocument(const QString& path) {
+    setPath(path);
+    // Opened before anything is checked, and without blocking: a help file swapped for a pipe
+    // or a device is refused at once instead of holding the game.
+    QFile file;
+    QByteArray bytes;
+    switch (core::openRegularFile(path_, file)) {
+        case core::FileOpenResult::Missing:
+            state_ = State::Missing;
+            return;
+        case core::FileOpenResult::Opened:
+            if (core::readAllCapped(file, kMaxHelpBytes, bytes) == core::FileOpenResult::Opened) {
+                break;
+            }
+            [[fallthrough]];
+        default:
+            state_ = State::Unreadable;
+            return;
     }
-    QFile file(path_);
-    if (!info.isFile() || info.size() > kMaxHelpBytes || !file.open(QIODevice::ReadOnly)) {
+    parse(bytes);
+}
+
+HelpDocument::HelpDocument(const QString& path, const QByteArray& contents) {
+    setPath(path);
+    if (contents.size() > kMaxHelpBytes) {
         state_ = State::Unreadable;
         return;
     }
-    QString text = QString::fromUtf8(file.readAll());
+    parse(contents);
+}
+
+void HelpDocument::parse(const QByteArray& bytes) {
+    state_ = State::Loaded;
+    QString text = QString::fromUtf8(bytes);
     if (text.startsWith(QChar(0xFEFF))) {
         text.remove(0, 1);
     }
-    state_ = State::Loaded;
-    parse(std::move(text));
-}
-
-void HelpDocument::parse(QString text) {
     // Comments may mention anchors (ours documents the convention), so they go first.
     static const QRegularExpression comment(QStringLiteral("<!--.*?(-->|$)"),
                                             QRegularExpression::DotMatchesEverythingOption);
@@ -166,6 +187,14 @@ QString HelpDocument::topicHtml(const QString& topic) const {
     html += QStringView(text_).sliced(it->begin, it->end - it->begin);
     html += QStringLiteral("</body></html>");
     return html;
+}
+
+HelpPage HelpDocument::page(const QString& topic) const {
+    const QString html = topicHtml(topic);
+    if (html.isEmpty()) {
+        return {};
+    }
+    return HelpPage::fromHtml(html, path_.isEmpty() ? QString() : QFileInfo(path_).absolutePath());
 }
 
 }  // namespace platform

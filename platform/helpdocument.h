@@ -5,6 +5,8 @@
 #include <QList>
 #include <QString>
 
+#include "helppage.h"
+
 namespace platform {
 
 // A topic starts at an anchor named "contents" or "context-<number>" and runs to the next one.
@@ -21,6 +23,8 @@ class HelpDocument {
     // Reads `path` (either separator). A missing or unreadable file leaves an empty document
     // whose state says why.
     explicit HelpDocument(const QString& path);
+    // The same from bytes already at hand, as if read from `path`.
+    HelpDocument(const QString& path, const QByteArray& contents);
 
     State state() const { return state_; }
     QString path() const { return path_; }
@@ -28,13 +32,18 @@ class HelpDocument {
     QString topicOf(const QString& anchor) const;
     // A page for `topic`: the file's own head (title, style) around the topic's part of the body.
     QString topicHtml(const QString& topic) const;
+    // The same page made safe to show (or refused), with images from the help file's folder.
+    HelpPage page(const QString& topic) const;
+    // Topic names in file order.
+    QList<QString> topics() const { return order_; }
 
   private:
     struct Range {
         qsizetype begin = 0;
         qsizetype end = 0;
     };
-    void parse(QString text);
+    void setPath(const QString& path);
+    void parse(const QByteArray& bytes);
     QString resolved(const QString& topic) const;
 
     QString path_;

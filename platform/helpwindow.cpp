@@ -31,6 +31,31 @@ QString quoted(const QString& text) {
 
 }  // namespace
 
+// Shows what a page brings and nothing else: the rich-text engine would otherwise read any
+// path an image or a style sheet names, from any folder, pipes and devices included.
+class HelpBrowser : public QTextBrowser {
+  public:
+    using QTextBrowser::QTextBrowser;
+
+    void showPage(const QString& html, const QHash<QString, QImage>& images) {
+        images_ = images;
+        setHtml(html);
+    }
+
+    QVariant loadResource(int type, const QUrl& name) override {
+        if (type == QTextDocument::ImageResource) {
+            const auto it = images_.constFind(name.toString());
+            if (it != images_.cend()) {
+                return *it;
+            }
+        }
+        return {};
+    }
+
+  private:
+    QHash<QString, QImage> images_;
+};
+
 HelpWindow::HelpWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
     setWindowTitle(QStringLiteral("%1 Help").arg(App::Title()));
     // Help is part of the game: an open help window must not keep the game running after its
@@ -42,7 +67,7 @@ HelpWindow::HelpWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
     back_->setShortcut(QKeySequence::Back);
     contents_->setObjectName(QStringLiteral("contents"));
     back_->setObjectName(QStringLiteral("back"));
-    browser_ = new QTextBrowser(this);
+    browser_ = new HelpBrowser(this);
     // Every link comes to followLink, so nothing but our own rules decides where one goes.
     browser_->setOpenLinks(false);
     browser_->setOpenExternalLinks(false);
@@ -171,16 +196,46 @@ void HelpWindow::render(const Place& place) {
     current_ = place;
     showing_ = true;
     if (!place.message.isEmpty() || place.topic.isEmpty()) {
-        browser_->setHtml(place.message);
+        browser_->showPage(place.message, {});
     } else {
-        browser_->setSearchPaths({QFileInfo(doc_.path()).absolutePath()});
-        browser_->setHtml(doc_.topicHtml(place.topic));
-        if (place.anchor != place.topic) {
-            browser_->scrollToAnchor(place.anchor);
+        const HelpPage page = doc_.page(place.topic);
+        if (page.refusal() != HelpPage::Refusal::None) {
+            current_ = refusedPlace(page, place.topic);
+            browser_->showPage(current_.message, {});
+        } else {
+            browser_->showPage(page.html(), page.images());
+            if (place.anchor != place.topic) {
+                browser_->scrollToAnchor(place.anchor);
+            }
         }
     }
     contents_->setEnabled(!doc_.topicOf(HelpDocument::kContents).isEmpty());
     back_->setEnabled(!history_.isEmpty());
+}
+
+HelpWindow::Place HelpWindow::refusedPlace(const HelpPage& refused, const QString& topic) const {
+    QString why;
+    switch (refused.refusal()) {
+        case HelpPage::Refusal::TooDeep:
+            why = tr("Its parts are nested more deeply than a help page needs.");
+            break;
+        case HelpPage::Refusal::NestedTable:
+            why = tr("It has a table inside a table; help pages keep to simple tables.");
+            break;
+        case HelpPage::Refusal::Element:
+        case HelpPage::Refusal::None:
+            why =
+                tr("It uses %1, which help pages don't use.")
+                    .arg(
+                        QStringLiteral("&lt;%1&gt;").arg(refused.refusedElement().toHtmlEscaped()));
+            break;
+    }
+    QStringList lines{tr("The help file %1 may be damaged.").arg(quoted(doc_.path())), why,
+                      tr("You can keep playing; only the help is missing.")};
+    if (topic != HelpDocument::kContents && !doc_.topicOf(HelpDocument::kContents).isEmpty()) {
+        lines << tr("<a href=\"#contents\">Show the contents</a> to see what help there is.");
+    }
+    return messagePlace(page(tr("This help page can't be shown"), lines));
 }
 
 void HelpWindow::setStatus(const QString& text) {

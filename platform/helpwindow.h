@@ -10,9 +10,9 @@
 
 class QLabel;
 class QPushButton;
-class QTextBrowser;
-
 namespace platform {
+
+class HelpBrowser;
 
 class HelpWindow : public QWidget {
     Q_OBJECT
@@ -47,9 +47,10 @@ class HelpWindow : public QWidget {
     Place messagePlace(const QString& html) const;
     void go(const Place& place);
     void render(const Place& place);
+    Place refusedPlace(const HelpPage& refused, const QString& topic) const;
     void setStatus(const QString& text);
 
-    QTextBrowser* browser_;
+    HelpBrowser* browser_;
     QPushButton* contents_;
     QPushButton* back_;
     QLabel* status_;

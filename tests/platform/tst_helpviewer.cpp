@@ -3,11 +3,20 @@
 // the user's browser, never anywhere else.
 #include <QtTest>
 
+#include <QImageWriter>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include <QTextBlock>
 #include <QTextBrowser>
 
+#include <thread>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include "platform/browser.h"
+#include "platform/helpdocument.h"
 #include "platform/helpviewer.h"
 #include "platform/helpwindow.h"
 #include "platform/msgbox.h"
@@ -47,6 +56,60 @@ bool clickLink(HelpWindow* window, const QString& label) {
     QTest::mouseClick(browser->viewport(), Qt::LeftButton, {}, at);
     return true;
 }
+
+// The names of the images the viewer's page holds, in order.
+QStringList shownImages(HelpWindow* window) {
+    QStringList names;
+    QTextDocument* doc = window->findChild<QTextBrowser*>()->document();
+    for (QTextBlock block = doc->begin(); block.isValid(); block = block.next()) {
+        for (auto it = block.begin(); !it.atEnd(); ++it) {
+            const QTextCharFormat format = it.fragment().charFormat();
+            if (format.isImageFormat()) {
+                names << format.toImageFormat().name();
+            }
+        }
+    }
+    return names;
+}
+
+bool writeFile(const QString& path, const QByteArray& bytes) {
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+}
+
+QByteArray png(int width, int height) {
+    QImage image(width, height, QImage::Format_RGB32);
+    image.fill(Qt::darkCyan);
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "png");
+    return bytes;
+}
+
+// A writer opened on `pipe` after a while lets an open stuck on it return, so a test of a
+// viewer that blocks fails instead of hanging.
+class PipeRelease {
+  public:
+    explicit PipeRelease(const QByteArray& pipe)
+        : thread_([this, pipe] {
+              for (int i = 0; i < 300 && !done_; ++i) {
+                  QThread::msleep(10);
+              }
+              const int fd = ::open(pipe.constData(), O_WRONLY | O_NONBLOCK);
+              if (fd >= 0) {
+                  ::close(fd);
+              }
+          }) {}
+    ~PipeRelease() {
+        done_ = true;
+        thread_.join();
+    }
+
+  private:
+    std::atomic<bool> done_{false};
+    std::thread thread_;
+};
 
 }  // namespace
 
@@ -282,6 +345,165 @@ class TestHelpViewer : public QObject {
                      qPrintable(window->displayedText().left(200)));
         }
         QVERIFY(messages_.isEmpty());
+    }
+
+    void ourHelpShowsAsWritten_data() {
+        QTest::addColumn<QString>("file");
+        // Every help file we ship, in any language.
+        const QDir help(QStringLiteral(TESSARO_SOURCE_DIR "/resources/help"));
+        for (const QString& name : help.entryList({QStringLiteral("*.html")}, QDir::Files)) {
+            QTest::newRow(qPrintable(name)) << help.filePath(name);
+        }
+    }
+
+    // Every topic passes the checks and looks exactly as its html says: the rebuilt page
+    // lays out the same document as the file's own markup.
+    void ourHelpShowsAsWritten() {
+        QFETCH(QString, file);
+        const HelpDocument doc(file);
+        QCOMPARE(doc.state(), HelpDocument::State::Loaded);
+        QVERIFY(doc.topics().contains(HelpDocument::kContents));
+        for (const QString& topic : doc.topics()) {
+            const HelpPage page = doc.page(topic);
+            QVERIFY2(page.refusal() == HelpPage::Refusal::None,
+                     qPrintable(topic + ": " + page.refusedElement()));
+            QTextDocument asWritten;
+            asWritten.setHtml(doc.topicHtml(topic));
+            QTextDocument shown;
+            shown.setHtml(page.html());
+            QCOMPARE(shown.toHtml(), asWritten.toHtml());
+        }
+    }
+
+    void damagedPagesAreRefusedPlainly_data() {
+        QTest::addColumn<QString>("body");
+        QTest::addColumn<QString>("said");  // empty: the page is shown
+        const auto nested = [](const QString& open, const QString& close, int depth) {
+            return open.repeated(depth) + QStringLiteral("deep") + close.repeated(depth);
+        };
+        // 3,000 tables in one another (99 KB) overflowed the stack of the text layout.
+        QTest::newRow("3,000 nested tables")
+            << nested("<table><tr><td>", "</td></tr></table>", 3000) << "inside a table";
+        QTest::newRow("a table in a table")
+            << nested("<table><tr><td>", "</td></tr></table>", 2) << "inside a table";
+        QTest::newRow("lists nested too deeply")
+            << nested("<ul><li>", "</li></ul>", 100) << "nested more deeply";
+        QTest::newRow("emphasis never closed")
+            << QStringLiteral("<b>x").repeated(500) << "nested more deeply";
+        // <html> and <body> count too.
+        QTest::newRow("nested to the limit")
+            << nested("<div>", "</div>", HelpPage::kMaxDepth - 2) << "";
+        QTest::newRow("paragraphs never closed") << QStringLiteral("<p>x").repeated(500) << "";
+        QTest::newRow("a simple table")
+            << "<table border=1><tr><th>Size</th></tr><tr><td>4 x 4</td></tr></table>"
+            << "";
+        QTest::newRow("script") << "<p>Hi</p><script>alert(1)</script>"
+                                << "It uses <script>";
+        QTest::newRow("embedded object") << "<object data=\"x.swf\"></object>"
+                                         << "It uses <object>";
+        QTest::newRow("frame") << "<iframe src=\"/etc/passwd\"></iframe>"
+                               << "It uses <iframe>";
+    }
+
+    void damagedPagesAreRefusedPlainly() {
+        QFETCH(QString, body);
+        QFETCH(QString, said);
+        QTemporaryDir dir;
+        const QString path =
+            writeHelp(dir, QStringLiteral("<html><body><a name=\"contents\"></a><p>Start</p>"
+                                          "<a name=\"context-7\"></a><p>Seven</p>%1</body></html>")
+                               .arg(body));
+
+        showHelp(path, kContext, 7);
+        HelpWindow* window = helpWindow();
+        const QString text = window->displayedText();
+        if (said.isEmpty()) {
+            QCOMPARE(window->currentTopic(), QStringLiteral("context-7"));
+            QVERIFY2(text.contains(QStringLiteral("Seven")), qPrintable(text.left(300)));
+            return;
+        }
+        QVERIFY(window->currentTopic().isEmpty());
+        QVERIFY2(text.contains(QStringLiteral("This help page can't be shown")) &&
+                     text.contains(said) && text.contains(path),
+                 qPrintable(text));
+        QVERIFY(messages_.isEmpty());
+        // The rest of the help is still there.
+        QVERIFY(clickLink(window, QStringLiteral("Show the contents")));
+        QCOMPARE(window->currentTopic(), QStringLiteral("contents"));
+        QVERIFY(window->displayedText().contains(QStringLiteral("Start")));
+    }
+
+    void imagesOnlyFromTheHelpFolder_data() {
+        QTest::addColumn<QString>("src");
+        QTest::addColumn<bool>("shown");
+        QTest::newRow("beside the help file") << "pic.png" << true;
+        QTest::newRow("in a folder of the help") << "img/./pic.png" << true;
+        QTest::newRow("absolute path elsewhere")
+            << TESSARO_SOURCE_DIR "/tests/data/pictures/bands400.gif" << false;
+        QTest::newRow("file address")
+            << "file://" TESSARO_SOURCE_DIR "/tests/data/pictures/bands400.gif" << false;
+        QTest::newRow("up the tree") << "../outside.png" << false;
+        QTest::newRow("down and up the tree") << "img/../../outside.png" << false;
+        QTest::newRow("link to a file outside") << "link.png" << false;
+        QTest::newRow("through a linked folder") << "linked/outside.png" << false;
+        QTest::newRow("a pipe") << "pipe.png" << false;
+        QTest::newRow("link to an endless device") << "zero.png" << false;
+        QTest::newRow("endless device") << "/dev/zero" << false;
+        QTest::newRow("a folder") << "img" << false;
+        QTest::newRow("too large a file") << "big.png" << false;
+        QTest::newRow("too large a picture") << "wide.png" << false;
+        QTest::newRow("not a picture") << "text.png" << false;
+        QTest::newRow("web address") << "https://example.org/pic.png" << false;
+    }
+
+    // Images come from regular files inside the help folder, opened without waiting; anything
+    // else is left out of the page and the game goes on at once.
+    void imagesOnlyFromTheHelpFolder() {
+        QFETCH(QString, src);
+        QFETCH(bool, shown);
+        QTemporaryDir dir;
+        const QDir top(dir.path());
+        QVERIFY(top.mkpath(QStringLiteral("help/img")) && top.mkdir(QStringLiteral("elsewhere")));
+        const QString help = dir.filePath(QStringLiteral("help"));
+        QVERIFY(writeFile(help + "/pic.png", png(8, 6)));
+        QVERIFY(writeFile(help + "/img/pic.png", png(8, 6)));
+        QVERIFY(writeFile(dir.filePath("outside.png"), png(8, 6)));
+        QVERIFY(writeFile(dir.filePath("elsewhere/outside.png"), png(8, 6)));
+        QVERIFY(
+            writeFile(help + "/big.png", png(8, 6) + QByteArray(HelpPage::kMaxImageBytes, '\0')));
+        QVERIFY(writeFile(help + "/wide.png", png(HelpPage::kMaxImageSide + 1, 1)));
+        QVERIFY(writeFile(help + "/text.png", "not a picture"));
+        QVERIFY(QFile::link(dir.filePath("outside.png"), help + "/link.png"));
+        QVERIFY(QFile::link(dir.filePath("elsewhere"), help + "/linked"));
+        QVERIFY(QFile::link(QStringLiteral("/dev/zero"), help + "/zero.png"));
+        const QByteArray pipe = QFile::encodeName(help + "/pipe.png");
+        QCOMPARE(::mkfifo(pipe.constData(), 0600), 0);
+        const QString path = writeHelp(
+            dir,
+            QStringLiteral("<html><body><p>Look: <img src=\"%1\" alt=\"a picture\"> there</p>"
+                           "</body></html>")
+                .arg(src.toHtmlEscaped()),
+            QStringLiteral("help/Tessaro.html"));
+
+        QElapsedTimer took;
+        took.start();
+        {
+            const PipeRelease release(pipe);
+            showHelp(path, kContents, 0);
+        }
+        QVERIFY2(took.elapsed() < 2000, "the viewer waited on the pipe");
+        HelpWindow* window = helpWindow();
+        QCOMPARE(window->currentTopic(), QStringLiteral("contents"));
+        QVERIFY(window->displayedText().contains(QStringLiteral("there")));
+        const QStringList images = shownImages(window);
+        if (!shown) {
+            QVERIFY2(images.isEmpty(), qPrintable(images.join(' ')));
+            return;
+        }
+        QCOMPARE(images.size(), 1);
+        const QVariant image = window->findChild<QTextBrowser*>()->document()->resource(
+            QTextDocument::ImageResource, QUrl(images.first()));
+        QCOMPARE(image.value<QImage>().size(), QSize(8, 6));
     }
 
     void topicConventions_data() {
