@@ -1,0 +1,154 @@
+// libFuzzer target: any bytes at all, as the game's help file. Each topic is cut out, checked
+// and rebuilt the way the viewer does it, then laid out and drawn by Qt's rich-text engine, so a
+// page we let through that crashes or hangs the engine is found too. Besides the sanitizers, it
+// checks the promises the viewer relies on.
+
+#include <QAbstractTextDocumentLayout>
+#include <QDir>
+#include <QFile>
+#include <QGuiApplication>
+#include <QImage>
+#include <QPainter>
+#include <QTemporaryDir>
+#include <QTextDocument>
+#include <QUrl>
+
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+
+#include <sys/stat.h>
+
+#include "platform/helpdocument.h"
+#include "platform/helppage.h"
+
+using platform::HelpDocument;
+using platform::HelpPage;
+
+namespace {
+
+// The only image a page can ever show: pic.png beside the help file and img/pic.png below it
+// are this picture. Everything else in the folder must stay out of every page.
+constexpr QSize kPictureSize(7, 5);
+
+QString gFolder;
+
+void quiet(QtMsgType, const QMessageLogContext&, const QString&) {}
+
+[[noreturn]] void broken(const char* promise) {
+    std::fprintf(stderr, "the help page broke its promise: %s\n", promise);
+    std::abort();
+}
+
+bool write(const QString& path, const QByteArray& bytes) {
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+}
+
+// A help folder with one good picture and every kind of bad one the dictionary names.
+void makeHelpFolder() {
+    static QTemporaryDir dir;
+    const QDir top(dir.path());
+    top.mkpath(QStringLiteral("help/img"));
+    gFolder = dir.filePath(QStringLiteral("help"));
+    QImage picture(kPictureSize, QImage::Format_RGB32);
+    picture.fill(Qt::darkCyan);
+    picture.save(gFolder + "/pic.png");
+    picture.save(gFolder + "/img/pic.png");
+    QImage(40, 40, QImage::Format_RGB32).save(dir.filePath("outside.png"));
+    write(gFolder + "/text.png", "not a picture");
+    QImage wide(HelpPage::kMaxImageSide + 1, 1, QImage::Format_RGB32);
+    wide.fill(Qt::red);
+    wide.save(gFolder + "/wide.png");
+    QFile::link(dir.filePath("outside.png"), gFolder + "/link.png");
+    QFile::link(dir.path(), gFolder + "/up");
+    QFile::link(QStringLiteral("/dev/zero"), gFolder + "/zero.png");
+    ::mkfifo(QFile::encodeName(gFolder + "/pipe.png").constData(), 0600);
+}
+
+// The viewer's rule for resources: what the page brought, nothing else.
+class PageDocument : public QTextDocument {
+  public:
+    explicit PageDocument(const HelpPage& page) : page_(page) {}
+
+  protected:
+    QVariant loadResource(int type, const QUrl& name) override {
+        if (type == ImageResource) {
+            const auto it = page_.images().constFind(name.toString());
+            if (it != page_.images().cend()) {
+                return *it;
+            }
+        }
+        return {};
+    }
+
+  private:
+    const HelpPage& page_;
+};
+
+void check(const HelpPage& page) {
+    const bool refused = page.refusal() != HelpPage::Refusal::None;
+    if (refused != page.html().isEmpty()) {
+        broken("html exactly when not refused");
+    }
+    if (refused) {
+        if (!page.images().isEmpty()) {
+            broken("a refused page brings no images");
+        }
+        if ((page.refusal() == HelpPage::Refusal::Element) == page.refusedElement().isEmpty()) {
+            broken("a refused element is named");
+        }
+        return;
+    }
+    if (page.images().size() > HelpPage::kMaxImages) {
+        broken("at most kMaxImages images");
+    }
+    for (const QImage& image : page.images()) {
+        if (image.size() != kPictureSize) {
+            broken("images only from regular files inside the help folder");
+        }
+    }
+    // What we wrote passes our own checks again; without images, unchanged.
+    const HelpPage again = HelpPage::fromHtml(page.html(), QString());
+    if (again.refusal() != HelpPage::Refusal::None) {
+        broken("a rebuilt page passes the checks again");
+    }
+    if (page.images().isEmpty() && again.html() != page.html()) {
+        broken("a rebuilt page without images rebuilds to itself");
+    }
+
+    PageDocument doc(page);
+    doc.setHtml(page.html());
+    doc.setTextWidth(400);
+    const QSizeF size = doc.documentLayout()->documentSize();
+    QImage canvas(200, 200, QImage::Format_RGB32);
+    QPainter painter(&canvas);
+    doc.drawContents(&painter, QRectF(QPointF(0, 0), size).intersected(QRectF(0, 0, 200, 200)));
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
+    // Fonts and layout need the application; scripts/fuzz.sh runs it offscreen.
+    static QGuiApplication app(*argc, *argv);
+    qInstallMessageHandler(quiet);
+    makeHelpFolder();
+    return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    const QByteArray bytes =
+        QByteArray::fromRawData(reinterpret_cast<const char*>(data), qsizetype(size));
+    const HelpDocument doc(gFolder + "/Tessaro.html", bytes);
+    if (doc.state() != HelpDocument::State::Loaded) {
+        broken("bytes under the size cap are a loaded document");
+    }
+    const QList<QString> topics = doc.topics();
+    for (qsizetype i = 0; i < topics.size() && i < 8; ++i) {
+        if (doc.topicOf(topics[i]) != topics[i]) {
+            broken("every topic is found by its name");
+        }
+        check(doc.page(topics[i]));
+    }
+    return 0;
+}
