@@ -10,10 +10,6 @@
 namespace platform {
 namespace {
 
-// Our help file is a few kilobytes; anything this large is not it, and reading it whole would
-// only stall the game.
-constexpr qint64 kMaxHelpBytes = 4 * 1024 * 1024;
-
 bool hasVisibleText(QStringView html) {
     static const QRegularExpression tag(QStringLiteral("<[^>]*>"));
     QString text = html.toString();
@@ -46,7 +42,7 @@ HelpDocument::HelpDocument(const QString& path) {
             state_ = State::Missing;
             return;
         case core::FileOpenResult::Opened:
-            if (core::readAllCapped(file, kMaxHelpBytes, bytes) == core::FileOpenResult::Opened) {
+            if (core::readAllCapped(file, kMaxBytes, bytes) == core::FileOpenResult::Opened) {
                 break;
             }
             [[fallthrough]];
@@ -59,7 +55,7 @@ HelpDocument::HelpDocument(const QString& path) {
 
 HelpDocument::HelpDocument(const QString& path, const QByteArray& contents) {
     setPath(path);
-    if (contents.size() > kMaxHelpBytes) {
+    if (contents.size() > kMaxBytes) {
         state_ = State::Unreadable;
         return;
     }

@@ -17,11 +17,14 @@ class HelpDocument {
     enum class State { Loaded, Missing, Unreadable };
 
     static const QString kContents;
+    // Our help file is a few kilobytes; anything this large is not it, and laying out a page
+    // that size would stall the game for seconds.
+    static constexpr qint64 kMaxBytes = 256 * 1024;
     static QString contextTopic(qint32 context);
 
     HelpDocument() = default;
     // Reads `path` (either separator). A missing or unreadable file leaves an empty document
-    // whose state says why.
+    // whose state says why; so does one over kMaxBytes.
     explicit HelpDocument(const QString& path);
     // The same from bytes already at hand, as if read from `path`.
     HelpDocument(const QString& path, const QByteArray& contents);

@@ -348,8 +348,10 @@ class HelpPageBuilder {
         }
         const bool headPart = name == QLatin1String("title") || name == QLatin1String("meta") ||
                               name == QLatin1String("style") || name == QLatin1String("head");
-        if (!headPart && open_.contains(QLatin1String("head"))) {
-            closeSibling({"head"}, {});
+        if (const qsizetype head = open_.indexOf(QLatin1String("head")); head >= 0 && !headPart) {
+            while (open_.size() > head) {  // the page's content ends its head, all of it
+                close();
+            }
         }
         if (element->isBlock && !open_.isEmpty() && open_.last() == QLatin1String("p")) {
             close();

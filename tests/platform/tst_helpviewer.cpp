@@ -233,6 +233,20 @@ class TestHelpViewer : public QObject {
         QVERIFY(helpWindow()->displayedText().contains(QStringLiteral("could not be found")));
     }
 
+    void oversizedFileIsNotRead() {
+        QTemporaryDir dir;
+        const QString unit = QStringLiteral("<b>x</b> ");
+        const QString path =
+            writeHelp(dir, QStringLiteral("<body>") +
+                               unit.repeated(int(HelpDocument::kMaxBytes / unit.size()) + 1));
+        QElapsedTimer took;
+        took.start();
+        showHelp(path, kContents, 0);
+        QVERIFY2(helpWindow()->displayedText().contains(QStringLiteral("could not be opened")),
+                 qPrintable(helpWindow()->displayedText().left(200)));
+        QVERIFY(took.elapsed() < 2000);
+    }
+
     void missingTopicIsSaidAndOffersContents() {
         showHelp(kHelpFile, kContext, 9);
         HelpWindow* window = helpWindow();
