@@ -10,8 +10,6 @@
 #include <QImage>
 #include <QPainter>
 #include <QTemporaryDir>
-#include <QTextDocument>
-#include <QUrl>
 
 #include <cstdint>
 #include <cstdio>
@@ -21,6 +19,7 @@
 
 #include "platform/helpdocument.h"
 #include "platform/helppage.h"
+#include "platform/helptextdocument.h"
 
 using platform::HelpDocument;
 using platform::HelpPage;
@@ -66,26 +65,6 @@ void makeHelpFolder() {
     ::mkfifo(QFile::encodeName(gFolder + "/pipe.png").constData(), 0600);
 }
 
-// The viewer's rule for resources: what the page brought, nothing else.
-class PageDocument : public QTextDocument {
-  public:
-    explicit PageDocument(const HelpPage& page) : page_(page) {}
-
-  protected:
-    QVariant loadResource(int type, const QUrl& name) override {
-        if (type == ImageResource) {
-            const auto it = page_.images().constFind(name.toString());
-            if (it != page_.images().cend()) {
-                return *it;
-            }
-        }
-        return {};
-    }
-
-  private:
-    const HelpPage& page_;
-};
-
 void check(const HelpPage& page) {
     const bool refused = page.refusal() != HelpPage::Refusal::None;
     if (refused != page.html().isEmpty()) {
@@ -117,7 +96,8 @@ void check(const HelpPage& page) {
         broken("a rebuilt page without images rebuilds to itself");
     }
 
-    PageDocument doc(page);
+    platform::HelpTextDocument doc;
+    doc.setImages(page.images());
     doc.setHtml(page.html());
     doc.setTextWidth(400);
     const QSizeF size = doc.documentLayout()->documentSize();

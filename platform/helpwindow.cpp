@@ -9,6 +9,7 @@
 #include <QVBoxLayout>
 
 #include "browser.h"
+#include "helptextdocument.h"
 #include "platform/app.h"
 
 namespace platform {
@@ -31,31 +32,6 @@ QString quoted(const QString& text) {
 
 }  // namespace
 
-// Shows what a page brings and nothing else: the rich-text engine would otherwise read any
-// path an image or a style sheet names, from any folder, pipes and devices included.
-class HelpBrowser : public QTextBrowser {
-  public:
-    using QTextBrowser::QTextBrowser;
-
-    void showPage(const QString& html, const QHash<QString, QImage>& images) {
-        images_ = images;
-        setHtml(html);
-    }
-
-    QVariant loadResource(int type, const QUrl& name) override {
-        if (type == QTextDocument::ImageResource) {
-            const auto it = images_.constFind(name.toString());
-            if (it != images_.cend()) {
-                return *it;
-            }
-        }
-        return {};
-    }
-
-  private:
-    QHash<QString, QImage> images_;
-};
-
 HelpWindow::HelpWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
     setWindowTitle(QStringLiteral("%1 Help").arg(App::Title()));
     // Help is part of the game: an open help window must not keep the game running after its
@@ -67,7 +43,9 @@ HelpWindow::HelpWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
     back_->setShortcut(QKeySequence::Back);
     contents_->setObjectName(QStringLiteral("contents"));
     back_->setObjectName(QStringLiteral("back"));
-    browser_ = new HelpBrowser(this);
+    browser_ = new QTextBrowser(this);
+    page_ = new HelpTextDocument(browser_);
+    browser_->setDocument(page_);
     // Every link comes to followLink, so nothing but our own rules decides where one goes.
     browser_->setOpenLinks(false);
     browser_->setOpenExternalLinks(false);
@@ -196,14 +174,17 @@ void HelpWindow::render(const Place& place) {
     current_ = place;
     showing_ = true;
     if (!place.message.isEmpty() || place.topic.isEmpty()) {
-        browser_->showPage(place.message, {});
+        page_->setImages({});
+        browser_->setHtml(place.message);
     } else {
         const HelpPage page = doc_.page(place.topic);
         if (page.refusal() != HelpPage::Refusal::None) {
             current_ = refusedPlace(page, place.topic);
-            browser_->showPage(current_.message, {});
+            page_->setImages({});
+            browser_->setHtml(current_.message);
         } else {
-            browser_->showPage(page.html(), page.images());
+            page_->setImages(page.images());
+            browser_->setHtml(page.html());
             if (place.anchor != place.topic) {
                 browser_->scrollToAnchor(place.anchor);
             }

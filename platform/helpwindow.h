@@ -10,9 +10,11 @@
 
 class QLabel;
 class QPushButton;
+class QTextBrowser;
+
 namespace platform {
 
-class HelpBrowser;
+class HelpTextDocument;
 
 class HelpWindow : public QWidget {
     Q_OBJECT
@@ -50,7 +52,8 @@ class HelpWindow : public QWidget {
     Place refusedPlace(const HelpPage& refused, const QString& topic) const;
     void setStatus(const QString& text);
 
-    HelpBrowser* browser_;
+    QTextBrowser* browser_;
+    HelpTextDocument* page_;
     QPushButton* contents_;
     QPushButton* back_;
     QLabel* status_;

@@ -87,18 +87,20 @@ QByteArray png(int width, int height) {
     return bytes;
 }
 
-// A writer opened on `pipe` after a while lets an open stuck on it return, so a test of a
-// viewer that blocks fails instead of hanging.
+// After a while, writers opened on `pipe` again and again let every open stuck on it return, so
+// a test of a viewer that blocks fails instead of hanging.
 class PipeRelease {
   public:
     explicit PipeRelease(const QByteArray& pipe)
         : thread_([this, pipe] {
-              for (int i = 0; i < 300 && !done_; ++i) {
+              for (int i = 0; !done_; ++i) {
                   QThread::msleep(10);
-              }
-              const int fd = ::open(pipe.constData(), O_WRONLY | O_NONBLOCK);
-              if (fd >= 0) {
-                  ::close(fd);
+                  if (i >= 300) {
+                      const int fd = ::open(pipe.constData(), O_WRONLY | O_NONBLOCK);
+                      if (fd >= 0) {
+                          ::close(fd);
+                      }
+                  }
               }
           }) {}
     ~PipeRelease() {
@@ -518,6 +520,28 @@ class TestHelpViewer : public QObject {
         const QVariant image = window->findChild<QTextBrowser*>()->document()->resource(
             QTextDocument::ImageResource, QUrl(images.first()));
         QCOMPARE(image.value<QImage>().size(), QSize(8, 6));
+    }
+
+    // Style sheets, style attributes and table backgrounds name files too; none is ever read.
+    void stylesReadNoFiles() {
+        QTemporaryDir dir;
+        const QByteArray pipe = QFile::encodeName(dir.filePath("pipe.png"));
+        QCOMPARE(::mkfifo(pipe.constData(), 0600), 0);
+        const QString path = writeHelp(
+            dir, QStringLiteral("<html><head><style>@import url(pipe.png); body { "
+                                "background-image: url(pipe.png) }</style></head><body>"
+                                "<p style=\"background-image: url(%1)\">Styled</p>"
+                                "<table background=\"pipe.png\"><tr><td>cell</td></tr></table>"
+                                "</body></html>")
+                     .arg(QString::fromLocal8Bit(pipe)));
+        QElapsedTimer took;
+        took.start();
+        {
+            const PipeRelease release(pipe);
+            showHelp(path, kContents, 0);
+        }
+        QVERIFY2(took.elapsed() < 2000, "the viewer waited on the pipe");
+        QVERIFY(helpWindow()->displayedText().contains(QStringLiteral("Styled")));
     }
 
     void topicConventions_data() {
