@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <cstring>
 
+#include "core/regularfile.h"
+
 namespace platform::audio {
 namespace {
 
@@ -89,11 +91,15 @@ std::optional<WaveData> parseWave(const QByteArray& bytes) {
 }
 
 std::optional<WaveData> readWave(const QString& path) {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly) || file.size() > kMaxBytes) {
+    // Opened without blocking and checked as opened: a cue swapped for a pipe or a device
+    // must not hold the game.
+    QFile file;
+    QByteArray bytes;
+    if (core::openRegularFile(path, file) != core::FileOpenResult::Opened ||
+        core::readAllCapped(file, kMaxBytes, bytes) != core::FileOpenResult::Opened) {
         return std::nullopt;
     }
-    return parseWave(file.readAll());
+    return parseWave(bytes);
 }
 
 }  // namespace platform::audio

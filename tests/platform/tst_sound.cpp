@@ -1,4 +1,5 @@
 // What needs no audio device: which file each cue plays, and how WAV headers are read.
+#include <sys/stat.h>
 #include <QtTest>
 
 #include "platform/app.h"
@@ -91,6 +92,35 @@ class TestSound : public QObject {
         QTEST(wave->format.channelCount(), "channels");
         QTEST(int(wave->format.sampleFormat()), "sampleFormat");
         QCOMPARE(wave->pcm.size() % wave->format.bytesPerFrame(), 0);
+    }
+
+    // A cue file is read without waiting on whatever the name leads to: a pipe never written
+    // to, a folder or a missing name all give no sound at once; a real file plays.
+    void readWaveNeverWaits_data() {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<bool>("readable");
+        QTest::newRow("wave file") << "file" << true;
+        QTest::newRow("pipe") << "fifo" << false;
+        QTest::newRow("folder") << "dir" << false;
+        QTest::newRow("missing") << "none" << false;
+    }
+    void readWaveNeverWaits() {
+        QFETCH(QString, kind);
+        QTemporaryDir dir;
+        const QString path = dir.filePath("start.wav");
+        if (kind == "file") {
+            QFile f(path);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write(soundfixtures::waveBytes(soundfixtures::WaveSpec{}));
+        } else if (kind == "fifo") {
+            QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+        } else if (kind == "dir") {
+            QVERIFY(QDir(dir.path()).mkdir("start.wav"));
+        }
+        QElapsedTimer clock;
+        clock.start();
+        QTEST(bool(audio::readWave(path)), "readable");
+        QVERIFY2(clock.elapsed() < 2000, "reading the cue waited on the file");
     }
 };
 
