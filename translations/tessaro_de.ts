@@ -178,7 +178,7 @@ Gib diese Adresse selbst im Browser ein:
     <name>Win</name>
     <message>
         <source>You Win !</source>
-        <translation>Gewonnen!</translation>
+        <translation>Super!</translation>
     </message>
     <message>
         <source>OK !</source>

@@ -97,7 +97,7 @@ Para verla, escribe esta dirección en tu navegador:
     </message>
     <message>
         <source>Change Picture</source>
-        <translation>Cambiar imagen</translation>
+        <translation>Otra imagen</translation>
     </message>
     <message>
         <source>Next</source>

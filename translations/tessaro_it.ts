@@ -97,7 +97,7 @@ Per vederla, scrivi questo indirizzo nel browser:
     </message>
     <message>
         <source>Change Picture</source>
-        <translation>Cambia immagine</translation>
+        <translation>Cambia figura</translation>
     </message>
     <message>
         <source>Next</source>

@@ -178,7 +178,7 @@ Typ dit adres in je browser om hem te zien:
     <name>Win</name>
     <message>
         <source>You Win !</source>
-        <translation>Gewonnen!</translation>
+        <translation>Gelukt!</translation>
     </message>
     <message>
         <source>OK !</source>
