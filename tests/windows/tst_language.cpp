@@ -7,11 +7,14 @@
 #include <QLabel>
 #include <QMenu>
 #include <QPainter>
+#include <QPushButton>
 #include <QRawFont>
 #include <QRegularExpression>
+#include <QTemporaryDir>
 #include <QXmlStreamReader>
 
 #include "core/picturefile.h"
+#include "platform/helpwindow.h"
 #include "platform/language.h"
 #include "windows/about.h"
 #include "windows/hint.h"
@@ -205,14 +208,15 @@ class TestLanguage : public QObject {
     void windowsSpeakTheChosenLanguage() {
         struct Expect {
             QByteArray language, lang;
-            QString start, help, hint, cellStart, win, qtCancel;
+            QString start, help, hint, cellStart, win, qtCancel, helpPage, helpContents;
         };
         const Expect runs[] = {
             {"fr", "", "JOUER", " Aide", "Donne-moi un indice\u00A0!", "pièce ", "Gagné\u00A0!",
-             "Annuler"},
+             "Annuler", "Comment jouer à Tessaro", "&Sommaire"},
             {"", "de_DE.UTF-8", "LOS!", " Hilfe", "Zeig mir einen Tipp!", "Teil ", "Super!",
-             "Abbrechen"},
-            {"de", "C", "START", " Help", "Give Me A Hint !", "tile ", "You Win !", "Cancel"},
+             "Abbrechen", "So wird Tessaro gespielt", "&Inhalt"},
+            {"de", "C", "START", " Help", "Give Me A Hint !", "tile ", "You Win !", "Cancel",
+             "How to Use Tessaro", "&Contents"},
         };
         for (const Expect& e : runs) {
             speak(e.language, e.lang);
@@ -226,6 +230,13 @@ class TestLanguage : public QObject {
             QCOMPARE(child<QLabel>(form<Win>().window(), "Label1")->text(), e.win);
             // Qt's own words follow: the file dialog's and the message boxes' buttons.
             QCOMPARE(QCoreApplication::translate("QPlatformTheme", "Cancel"), e.qtCancel);
+            // The help page in the language, with the viewer's own buttons.
+            action(m, "Contents")->trigger();
+            QVERIFY(platform::helpWindow());
+            QVERIFY2(platform::helpWindow()->displayedText().startsWith(e.helpPage),
+                     qPrintable(platform::helpWindow()->displayedText().left(60)));
+            QCOMPARE(platform::helpWindow()->findChild<QPushButton*>("contents")->text(),
+                     e.helpContents);
             Fixture::closeEverything();
             fx_.setUp();
         }
@@ -250,6 +261,20 @@ class TestLanguage : public QObject {
         QCOMPARE(form<About>().window()->windowTitle(), QStringLiteral("  About Tessaro 4.0"));
         QCOMPARE(core::ownPictureMessage(core::OwnPictureResult::WrongSize),
                  QStringLiteral("Wrong Image Size ! Must be 400 x 400 Pixels"));
+    }
+
+    void helpPageFallsBackToEnglish() {
+        QTemporaryDir dir;
+        const QString english = dir.filePath("Tessaro.html");
+        QFile(english).open(QIODevice::WriteOnly);
+        speak("pt_BR");
+        QCOMPARE(platform::localizedFile(english), english);  // no page of its own yet
+        QFile(dir.filePath("Tessaro.pt.html")).open(QIODevice::WriteOnly);
+        QCOMPARE(platform::localizedFile(english), dir.filePath("Tessaro.pt.html"));
+        QFile(dir.filePath("Tessaro.pt_BR.html")).open(QIODevice::WriteOnly);
+        QCOMPARE(platform::localizedFile(english), dir.filePath("Tessaro.pt_BR.html"));
+        speak("", "C");
+        QCOMPARE(platform::localizedFile(english), english);
     }
 
     void captionFitsItsControl_data() {
