@@ -54,7 +54,7 @@ Gib diese Adresse selbst im Browser ein:
     <name>Hint</name>
     <message>
         <source> Your Tessaro Hint ! </source>
-        <translation> Dein Tessaro-Tipp! </translation>
+        <translation> Dein Tipp! </translation>
     </message>
     <message>
         <source>Close</source>

@@ -54,7 +54,7 @@ Para verla, escribe esta dirección en tu navegador:
     <name>Hint</name>
     <message>
         <source> Your Tessaro Hint ! </source>
-        <translation> ¡Tu pista de Tessaro! </translation>
+        <translation> ¡Tu pista! </translation>
     </message>
     <message>
         <source>Close</source>

@@ -54,7 +54,7 @@ Pour la voir, tape cette adresse dans ton navigateur&#xa0;:
     <name>Hint</name>
     <message>
         <source> Your Tessaro Hint ! </source>
-        <translation> Ton indice Tessaro&#xa0;! </translation>
+        <translation> Ton indice&#xa0;! </translation>
     </message>
     <message>
         <source>Close</source>

@@ -54,7 +54,7 @@ Per vederla, scrivi questo indirizzo nel browser:
     <name>Hint</name>
     <message>
         <source> Your Tessaro Hint ! </source>
-        <translation> Il tuo aiutino di Tessaro! </translation>
+        <translation> Il tuo aiutino! </translation>
     </message>
     <message>
         <source>Close</source>

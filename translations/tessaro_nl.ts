@@ -54,7 +54,7 @@ Typ dit adres in je browser om hem te zien:
     <name>Hint</name>
     <message>
         <source> Your Tessaro Hint ! </source>
-        <translation> Jouw Tessaro-hint! </translation>
+        <translation> Jouw hint! </translation>
     </message>
     <message>
         <source>Close</source>

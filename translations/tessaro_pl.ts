@@ -54,7 +54,7 @@ Aby ją zobaczyć, wpisz ten adres w przeglądarce:
     <name>Hint</name>
     <message>
         <source> Your Tessaro Hint ! </source>
-        <translation> Twoja podpowiedź Tessaro! </translation>
+        <translation> Podpowiedź! </translation>
     </message>
     <message>
         <source>Close</source>

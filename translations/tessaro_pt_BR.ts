@@ -54,7 +54,7 @@ Para vê-la, digite este endereço no navegador:
     <name>Hint</name>
     <message>
         <source> Your Tessaro Hint ! </source>
-        <translation> Sua dica do Tessaro! </translation>
+        <translation> Sua dica! </translation>
     </message>
     <message>
         <source>Close</source>

@@ -54,7 +54,7 @@ Skriv den här adressen i webbläsaren för att se den:
     <name>Hint</name>
     <message>
         <source> Your Tessaro Hint ! </source>
-        <translation> Ditt Tessaro-tips! </translation>
+        <translation> Ditt tips! </translation>
     </message>
     <message>
         <source>Close</source>
