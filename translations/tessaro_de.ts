@@ -60,6 +60,10 @@ Gib diese Adresse selbst im Browser ein:
         <source>Close</source>
         <translation>Schließen</translation>
     </message>
+    <message>
+        <source>The whole picture</source>
+        <translation>Das ganze Bild</translation>
+    </message>
 </context>
 <context>
     <name>Main</name>

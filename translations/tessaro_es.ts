@@ -60,6 +60,10 @@ Para verla, escribe esta dirección en tu navegador:
         <source>Close</source>
         <translation>Cerrar</translation>
     </message>
+    <message>
+        <source>The whole picture</source>
+        <translation>La imagen entera</translation>
+    </message>
 </context>
 <context>
     <name>Main</name>

@@ -60,6 +60,10 @@ Pour la voir, tape cette adresse dans ton navigateur&#xa0;:
         <source>Close</source>
         <translation>Fermer</translation>
     </message>
+    <message>
+        <source>The whole picture</source>
+        <translation>L’image entière</translation>
+    </message>
 </context>
 <context>
     <name>Main</name>

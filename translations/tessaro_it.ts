@@ -60,6 +60,10 @@ Per vederla, scrivi questo indirizzo nel browser:
         <source>Close</source>
         <translation>Chiudi</translation>
     </message>
+    <message>
+        <source>The whole picture</source>
+        <translation>Tutta la figura</translation>
+    </message>
 </context>
 <context>
     <name>Main</name>

@@ -60,6 +60,10 @@ Typ dit adres in je browser om hem te zien:
         <source>Close</source>
         <translation>Sluiten</translation>
     </message>
+    <message>
+        <source>The whole picture</source>
+        <translation>Het hele plaatje</translation>
+    </message>
 </context>
 <context>
     <name>Main</name>

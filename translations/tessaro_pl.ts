@@ -60,6 +60,10 @@ Aby ją zobaczyć, wpisz ten adres w przeglądarce:
         <source>Close</source>
         <translation>Zamknij</translation>
     </message>
+    <message>
+        <source>The whole picture</source>
+        <translation>Cały obrazek</translation>
+    </message>
 </context>
 <context>
     <name>Main</name>

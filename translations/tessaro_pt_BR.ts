@@ -60,6 +60,10 @@ Para vê-la, digite este endereço no navegador:
         <source>Close</source>
         <translation>Fechar</translation>
     </message>
+    <message>
+        <source>The whole picture</source>
+        <translation>A imagem inteira</translation>
+    </message>
 </context>
 <context>
     <name>Main</name>

@@ -60,6 +60,10 @@ Skriv den här adressen i webbläsaren för att se den:
         <source>Close</source>
         <translation>Stäng</translation>
     </message>
+    <message>
+        <source>The whole picture</source>
+        <translation>Hela bilden</translation>
+    </message>
 </context>
 <context>
     <name>Main</name>
