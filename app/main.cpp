@@ -7,6 +7,7 @@
 #include "platform/events.h"
 #include "platform/fonts.h"
 #include "platform/form.h"
+#include "platform/language.h"
 #include "windows/start.h"
 
 void tessaroInitResources();
@@ -106,6 +107,7 @@ int main(int argc, char** argv) {
     // The forms decide when the program ends, not the last visible window.
     QApplication::setQuitOnLastWindowClosed(false);
     tessaroInitResources();
+    platform::installTranslations();
 
     platform::form<Start>().Load();
     // The bundled fonts are registered while the card is being mapped: they are in place

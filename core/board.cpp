@@ -1,5 +1,6 @@
 #include "board.h"
 
+#include <QCoreApplication>
 #include <cstring>
 
 namespace core {
@@ -126,14 +127,15 @@ int neighbourCell(int cell, int dColumn, int dRow) {
 QString describeCell(const Board& board, int cell) {
     const TileRef tile = board.cell(cell);
     if (tile.empty()) {
-        return QStringLiteral("empty");
+        return QCoreApplication::translate("Board", "empty");
     }
-    return QStringLiteral("tile %1 of %2, row %3, column %4, %5")
+    return QCoreApplication::translate("Board", "tile %1 of %2, row %3, column %4, %5")
         .arg(tile.tile + 1)
         .arg(kCells)
         .arg(cell / kGrid + 1)
         .arg(cell % kGrid + 1)
-        .arg(board.fits(tile, cell) ? QStringLiteral("in place") : QStringLiteral("not in place"));
+        .arg(board.fits(tile, cell) ? QCoreApplication::translate("Board", "in place")
+                                    : QCoreApplication::translate("Board", "not in place"));
 }
 
 }  // namespace core

@@ -5,6 +5,7 @@
 #include <QBuffer>
 #include <QByteArray>
 #include <QByteArrayView>
+#include <QCoreApplication>
 #include <QFile>
 #include <QImageReader>
 #include <QPainter>
@@ -518,13 +519,14 @@ QString ownPictureMessage(OwnPictureResult r) {
         case OwnPictureResult::Accepted:
             return QString();
         case OwnPictureResult::WrongSize:
-            return QStringLiteral("Wrong Image Size ! Must be 400 x 400 Pixels");
+            return QCoreApplication::translate("OwnPicture",
+                                               "Wrong Image Size ! Must be 400 x 400 Pixels");
         case OwnPictureResult::NotAPicture:
-            return QStringLiteral(
-                "This file is not a picture Tessaro can open. "
-                "Please choose a JPEG, GIF or bitmap picture.");
+            return QCoreApplication::translate("OwnPicture",
+                                               "This file is not a picture Tessaro can open. "
+                                               "Please choose a JPEG, GIF or bitmap picture.");
         case OwnPictureResult::Unreadable:
-            return QStringLiteral("Tessaro could not read this file.");
+            return QCoreApplication::translate("OwnPicture", "Tessaro could not read this file.");
     }
     return QString();
 }

@@ -1,5 +1,6 @@
 #include "browser.h"
 
+#include <QCoreApplication>
 #include <QDesktopServices>
 
 #include "msgbox.h"
@@ -18,7 +19,8 @@ bool openWithDesktop(const QUrl& url) {
 }
 
 void tellParent(const QUrl& url, QWidget* parent) {
-    const QString text = QObject::tr(
+    const QString text = QCoreApplication::translate(
+                             "Browser",
                              "Sorry, Tessaro could not open this page in your web browser.\n\n"
                              "To see it, type this address into your browser:\n\n%1")
                              .arg(url.toDisplayString());

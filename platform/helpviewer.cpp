@@ -6,6 +6,7 @@
 #include "commondialog.h"
 #include "helpdocument.h"
 #include "helpwindow.h"
+#include "language.h"
 
 namespace platform {
 namespace {
@@ -24,8 +25,10 @@ void showHelp(const QString& helpFile, qint16 command, qint32 context) {
         QObject::connect(qApp, &QCoreApplication::aboutToQuit, viewer(), &QObject::deleteLater);
     }
     HelpWindow* window = viewer();
-    window->request(helpFile, command == HELP_CONTEXT ? HelpDocument::contextTopic(context)
-                                                      : HelpDocument::kContents);
+    // The page in the player's language where there is one, else the English file.
+    window->request(localizedFile(helpFile), command == HELP_CONTEXT
+                                                 ? HelpDocument::contextTopic(context)
+                                                 : HelpDocument::kContents);
     window->setWindowState(window->windowState() & ~Qt::WindowMinimized);
     window->show();
     window->raise();

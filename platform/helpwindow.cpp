@@ -33,7 +33,7 @@ QString quoted(const QString& text) {
 }  // namespace
 
 HelpWindow::HelpWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
-    setWindowTitle(QStringLiteral("%1 Help").arg(App::Title()));
+    setWindowTitle(tr("%1 Help").arg(App::Title()));
     // Help is part of the game: an open help window must not keep the game running after its
     // main window has closed.
     setAttribute(Qt::WA_QuitOnClose, false);

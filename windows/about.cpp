@@ -52,7 +52,7 @@ platform::FormWindow* About::createWindow() {
                              Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                                  Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint,
                              "About", {353, 306});
-    w->setWindowTitle(QStringLiteral("  About Tessaro 4.0"));
+    w->setWindowTitle(tr("  About Tessaro 4.0"));
     ownedByMain(w);
     w->setWindowIcon(platform::cubeIcon());
     w->setPalette(QApplication::palette());
@@ -61,7 +61,7 @@ platform::FormWindow* About::createWindow() {
     makeImage(w, "Image1", {16, 16, 319, 92}, QStringLiteral("about_logo.png"))
         ->setFixedSingleBorder(true);
 
-    auto* frame = new QGroupBox(QStringLiteral("About"), w);
+    auto* frame = new QGroupBox(tr("About"), w);
     frame->setObjectName("Frame1");
     frame->setGeometry(16, 112, 321, 177);
 
@@ -89,7 +89,7 @@ platform::FormWindow* About::createWindow() {
     link->onClick = [this] { Label4_Click(); };
     label4_ = link;
 
-    command1_ = makeButton(frame, "Command1", {240, 136, 65, 25}, QStringLiteral("Close"),
+    command1_ = makeButton(frame, "Command1", {240, 136, 65, 25}, tr("Close"),
                            QApplication::palette().color(QPalette::Button), plain);
     connect(command1_, &platform::ClassicButton::Click, this, &About::Command1_Click);
     return w;

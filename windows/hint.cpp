@@ -9,14 +9,14 @@ platform::FormWindow* Hint::createWindow() {
     auto* w = makeFormWindow(
         this, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint,
         "Hint", {231, 255}, QColor(0xC6, 0xBD, 0xB5));
-    w->setWindowTitle(QStringLiteral(" Your Tessaro Hint ! "));
+    w->setWindowTitle(tr(" Your Tessaro Hint ! "));
     ownedByMain(w);
     imgHint_ = makeImage(w, "imgHint", {16, 16, 200, 200});
     imgHint_->setStretch(true);
     imgHint_->setFixedSingleBorder(true);
-    imgHint_->setAccessibleName(QStringLiteral("The whole picture"));
-    command1_ = makeButton(w, "Command1", {71, 224, 89, 25}, QStringLiteral("Close"),
-                           QColor(0xFF, 0xFF, 0x80), platform::font("MS Sans Serif", 8.25, true));
+    imgHint_->setAccessibleName(tr("The whole picture"));
+    command1_ = makeButton(w, "Command1", {71, 224, 89, 25}, tr("Close"), QColor(0xFF, 0xFF, 0x80),
+                           platform::font("MS Sans Serif", 8.25, true));
     connect(command1_, &platform::ClassicButton::Click, this, &Hint::Command1_Click);
     return w;
 }

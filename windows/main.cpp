@@ -110,23 +110,23 @@ platform::FormWindow* Main::createWindow() {
     platform::exposeShownChildrenOnly(client_);  // the hidden holders are data
     layout->addWidget(client_);
 
-    QMenu* file = menuBar_->addMenu(QStringLiteral("File    "));
+    QMenu* file = menuBar_->addMenu(tr("File    "));
     file->setObjectName("File");
-    QAction* exit = file->addAction(QStringLiteral("Exit"));
+    QAction* exit = file->addAction(tr("Exit"));
     exit->setObjectName("Exit");
     connect(exit, &QAction::triggered, this, &Main::Exit_Click);
-    QMenu* help = menuBar_->addMenu(QStringLiteral(" Help"));
+    QMenu* help = menuBar_->addMenu(tr(" Help"));
     help->setObjectName("Help");
     const struct {
         const char* name;
         const char* caption;
         void (Main::*handler)();
-    } items[] = {{"Contents", "How to Use", &Main::Contents_Click},
-                 {"Ordering", "Ordering Information", &Main::Ordering_Click},
-                 {"License", "License Agreement", &Main::License_Click},
-                 {"About1", "About", &Main::About1_Click}};
+    } items[] = {{"Contents", QT_TR_NOOP("How to Use"), &Main::Contents_Click},
+                 {"Ordering", QT_TR_NOOP("Ordering Information"), &Main::Ordering_Click},
+                 {"License", QT_TR_NOOP("License Agreement"), &Main::License_Click},
+                 {"About1", QT_TR_NOOP("About"), &Main::About1_Click}};
     for (const auto& item : items) {
-        QAction* a = help->addAction(QString::fromLatin1(item.caption));
+        QAction* a = help->addAction(tr(item.caption));
         a->setObjectName(item.name);
         connect(a, &QAction::triggered, this, item.handler);
     }
@@ -145,43 +145,41 @@ platform::FormWindow* Main::createWindow() {
     backdrop->setPicture(Picture::fromFile(QStringLiteral(":/art/backdrop.jpg")));
     makeShape(client_, "Shape2", Shape::Rectangle, {41, 41, 418, 418}, QColor(0x68, 0x57, 0x66),
               QColor(0xE0, 0xE0, 0xE0), 2);
-    makeLabel(client_, "Label2", QStringLiteral("Use Your Own Picture !"), {512, 358, 188, 109},
+    makeLabel(client_, "Label2", tr("Use Your Own Picture !"), {512, 358, 188, 109},
               platform::font("Comic Sans MS", 12), QColor(0xFF, 0xFF, 0xC0),
               QColor(0x75, 0xB1, 0x63), Qt::AlignTop | Qt::AlignHCenter);
     makeShape(client_, "Shape1", Shape::RoundedRectangle, {499, 68, 212, 269},
               QColor(0x97, 0xA9, 0x8B), QColor(0xDA, 0xC9, 0x85), 5);
     makeImage(client_, "Image1", {527, 98, 32, 32}, QStringLiteral("notepad.png"));
-    makeLabel(client_, "Label3", QStringLiteral("Change Picture"), {566, 104, 115, 24},
+    makeLabel(client_, "Label3", tr("Change Picture"), {566, 104, 115, 24},
               platform::font("Verdana", 9.75, true), Qt::white, QColor(0x97, 0xA9, 0x8B),
               Qt::AlignCenter);
     const QFont small = platform::font("MS Sans Serif", 8.25, true);
     const QColor brown(0x80, 0x40, 0x00), grey(0xC6, 0xC6, 0xC6);
-    makeLabel(client_, "Label1_1", QStringLiteral("Next"), {613, 140, 70, 19}, small, brown, grey,
+    makeLabel(client_, "Label1_1", tr("Next"), {613, 140, 70, 19}, small, brown, grey,
               Qt::AlignCenter);
-    makeLabel(client_, "Label1_0", QStringLiteral("Back"), {529, 140, 73, 19}, small, brown, grey,
+    makeLabel(client_, "Label1_0", tr("Back"), {529, 140, 73, 19}, small, brown, grey,
               Qt::AlignCenter);
     makeImage(client_, "Image3", {496, 30, 218, 57}, QStringLiteral("banner.jpg"));
 
     // Buttons, in their tab order.
     const QFont plain = platform::font("MS Sans Serif", 8.25);
     const QColor paleYellow(0xFF, 0xFF, 0xC0);
-    cmdHint_ =
-        makeButton(client_, "cmdHint", {530, 261, 155, 54}, QStringLiteral("Give Me A Hint !"),
-                   QColor(0xFF, 0xC0, 0x80), platform::font("Arial", 12, true));
-    cmdHint_->setToolTip(QStringLiteral("Show Picture Hint"));
+    cmdHint_ = makeButton(client_, "cmdHint", {530, 261, 155, 54}, tr("Give Me A Hint !"),
+                          QColor(0xFF, 0xC0, 0x80), platform::font("Arial", 12, true));
+    cmdHint_->setToolTip(tr("Show Picture Hint"));
     connect(cmdHint_, &ClassicButton::Click, this, &Main::cmdHint_Click);
-    cmdLoad_ =
-        makeButton(client_, "cmdLoad", {541, 395, 137, 57}, QStringLiteral("Load Custom  Image"),
-                   QColor(0xF4, 0xF2, 0xCA), platform::font("Impact", 12));
-    cmdLoad_->setToolTip(QStringLiteral("Load Your Own Image"));
+    cmdLoad_ = makeButton(client_, "cmdLoad", {541, 395, 137, 57}, tr("Load Custom  Image"),
+                          QColor(0xF4, 0xF2, 0xCA), platform::font("Impact", 12));
+    cmdLoad_->setToolTip(tr("Load Your Own Image"));
     connect(cmdLoad_, &ClassicButton::Click, this, &Main::cmdLoad_Click);
     cmdMove_[1] =
         makeButton(client_, "cmdMove_1", {612, 167, 73, 89}, QString(), paleYellow, plain);
-    cmdMove_[1]->setToolTip(QStringLiteral("Next Picture"));
+    cmdMove_[1]->setToolTip(tr("Next Picture"));
     cmdMove_[1]->setPicture(Picture::fromFile(QStringLiteral(":/art/arrow_right.png")));
     cmdMove_[0] =
         makeButton(client_, "cmdMove_0", {529, 165, 73, 89}, QString(), paleYellow, plain);
-    cmdMove_[0]->setToolTip(QStringLiteral("Previous Picture"));
+    cmdMove_[0]->setToolTip(tr("Previous Picture"));
     cmdMove_[0]->setPicture(Picture::fromFile(QStringLiteral(":/art/arrow_left.png")));
     for (int k = 0; k < 2; ++k) {
         connect(cmdMove_[k], &ClassicButton::Click, this, [this, k] { cmdMove_Click(k); });
@@ -437,8 +435,9 @@ void Main::cmdMove_Click(int index) {
 
 void Main::cmdLoad_Click() {
     platform::CommonDialog& dialog = CommonDialog1();
-    dialog.Filter = QStringLiteral(
-        "JPEG Images|*.jpg|GIF Images|*.gif|Bitmap Images|*.bmp|All Images|*.jpg;*.gif;*.bmp");
+    dialog.Filter = tr("JPEG Images") + QStringLiteral("|*.jpg|") + tr("GIF Images") +
+                    QStringLiteral("|*.gif|") + tr("Bitmap Images") + QStringLiteral("|*.bmp|") +
+                    tr("All Images") + QStringLiteral("|*.jpg;*.gif;*.bmp");
     dialog.InitDir = platform::App::DataPath() + QStringLiteral("/sample");
     // Cancel changes nothing, even after an earlier choice.
     if (!dialog.ShowOpen(window()) || dialog.FileName.isEmpty()) {

@@ -1,5 +1,7 @@
 #include "start.h"
 
+#include <QCoreApplication>
+
 #include "maker.h"
 #include "platform/fonts.h"
 #include "platform/picturebox.h"
@@ -20,11 +22,11 @@ platform::FormWindow* Start::createWindow() {
     makeShape(w, "Shape1", Shape::RoundedRectangle, {384, 32, 169, 233}, QColor(0xF1, 0xF3, 0xF8),
               Qt::black, 1);
     const Qt::Alignment centredTop = Qt::AlignHCenter | Qt::AlignTop;
-    makeLabel(
-        w, "Label1",
-        QString::fromUtf8(maker::Name) + QStringLiteral("\n") + QString::fromUtf8(maker::TagLine),
-        {400, 200, 137, 25}, platform::font("MS Sans Serif", 8.25, true), QColor(0x4E, 0x6F, 0x83),
-        QColor(), centredTop)
+    makeLabel(w, "Label1",
+              QString::fromUtf8(maker::Name) + QStringLiteral("\n") +
+                  QCoreApplication::translate("maker", maker::TagLine),
+              {400, 200, 137, 25}, platform::font("MS Sans Serif", 8.25, true),
+              QColor(0x4E, 0x6F, 0x83), QColor(), centredTop)
         ->setWordWrap(true);
     makeLabel(w, "Label4", QString::fromUtf8(maker::WebAddress), {392, 227, 145, 17}, plain,
               QColor(0x77, 0x97, 0xBB), QColor(), centredTop);
@@ -34,10 +36,9 @@ platform::FormWindow* Start::createWindow() {
     makeImage(w, "Image1", {0, 0, 350, 297}, QStringLiteral("start_title.png"));
 
     const QColor face(0xE0, 0xE0, 0xE0);
-    command1_ = makeButton(w, "Command1", {480, 320, 73, 25}, QStringLiteral("START"), face, plain);
+    command1_ = makeButton(w, "Command1", {480, 320, 73, 25}, tr("START"), face, plain);
     connect(command1_, &platform::ClassicButton::Click, this, &Start::Command1_Click);
-    command2_ =
-        makeButton(w, "Command2", {480, 352, 73, 25}, QStringLiteral("CANCEL"), face, plain);
+    command2_ = makeButton(w, "Command2", {480, 352, 73, 25}, tr("CANCEL"), face, plain);
     connect(command2_, &platform::ClassicButton::Click, this, &Start::Command2_Click);
 
     command1_->setFocus();

@@ -9,18 +9,18 @@
 platform::FormWindow* Win::createWindow() {
     auto* w = makeFormWindow(this, Qt::Tool | Qt::FramelessWindowHint, "Win", {217, 103},
                              QColor(0xE0, 0xE0, 0xE0));
-    w->setAccessibleName(QStringLiteral("You Win !"));  // no caption: what it says is its name
-    QLabel* label = makeLabel(w, "Label1", QStringLiteral("You Win !"), {12, 8, 193, 49},
-                              platform::font("Impact", 27.75), QColor(0x62, 0x7C, 0x88),
-                              QColor(0xFF, 0xFF, 0x00), Qt::AlignCenter);
+    w->setAccessibleName(tr("You Win !"));  // no caption: what it says is its name
+    QLabel* label =
+        makeLabel(w, "Label1", tr("You Win !"), {12, 8, 193, 49}, platform::font("Impact", 27.75),
+                  QColor(0x62, 0x7C, 0x88), QColor(0xFF, 0xFF, 0x00), Qt::AlignCenter);
     label->setFrameStyle(QFrame::Box | QFrame::Plain);
     label->setLineWidth(1);
     for (int i = 0; i < 3; ++i) {
         makeImage(w, qPrintable(QStringLiteral("Image1_%1").arg(i)), {16 + 40 * i, 64, 32, 32},
                   QStringLiteral("smiley.png"));
     }
-    command1_ = makeButton(w, "Command1", {144, 64, 57, 33}, QStringLiteral("OK !"),
-                           QColor(0xE0, 0xE0, 0xE0), platform::font("Comic Sans MS", 12));
+    command1_ = makeButton(w, "Command1", {144, 64, 57, 33}, tr("OK !"), QColor(0xE0, 0xE0, 0xE0),
+                           platform::font("Comic Sans MS", 12));
     connect(command1_, &platform::ClassicButton::Click, this, &Win::Command1_Click);
     command1_->setFocus();
 

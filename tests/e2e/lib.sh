@@ -158,8 +158,13 @@ e2e_start_x() {
 e2e_wm_ready() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; }
 
 e2e_start_game() {
-    # The game draws on the X server whatever the caller's shell asked for.
-    QT_QPA_PLATFORM=xcb WAYLAND_DISPLAY='' "$E2E_BIN" >>"$E2E_WORK/game.log" 2>&1 &
+    # The game draws on the X server whatever the caller's shell asked for, and speaks English
+    # unless the script asks for a language in E2E_LANGUAGE ("de", "pl": a LANGUAGE value, so
+    # the test machine need not have that locale generated).
+    local speech=(LANG=C.UTF-8)
+    [ -z "${E2E_LANGUAGE:-}" ] || speech=(-u LANG LC_CTYPE=C.UTF-8 LANGUAGE="$E2E_LANGUAGE")
+    env -u LC_ALL -u LC_MESSAGES -u LANGUAGE "${speech[@]}" \
+        QT_QPA_PLATFORM=xcb WAYLAND_DISPLAY='' "$E2E_BIN" >>"$E2E_WORK/game.log" 2>&1 &
     E2E_GAME_PID=$!
     e2e_log "game started (pid $E2E_GAME_PID)"
 }

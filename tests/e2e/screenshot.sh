@@ -3,7 +3,7 @@
 # with the hint window beside it when the screen has room, else where the game put it.
 # Given a second file, it also pictures the Main window alone with another gallery picture
 # dealt, for the software-centre listing.
-# Usage: screenshot.sh <build>/bin/tessaro <out.png> [<gallery.png>]
+# Usage: [E2E_LANGUAGE=<language>] screenshot.sh <build>/bin/tessaro <out.png> [<gallery.png>]
 # shellcheck source-path=SCRIPTDIR source=lib.sh
 source "$(dirname "$0")/lib.sh"
 OUT=${2:-}
@@ -34,7 +34,8 @@ swapped() {
 e2e_wait 5 swapped || e2e_fail "the swaps did not show (see $E2E_SHOT)"
 
 e2e_click $((CX + 530 + 77)) $((CY + 261 + 27))
-HINT=$(e2e_wait_name '^ Your Tessaro Hint ! $' 10) || e2e_fail "the hint button opened no hint"
+# Found by its size, so the picture can be taken in any language (E2E_LANGUAGE=de).
+HINT=$(e2e_wait_size 231 255 10) || e2e_fail "the hint button opened no hint"
 # Off the button, so no tool tip lands in the picture.
 xdotool mousemove --sync $((E2E_SCREEN_W - 1)) $((E2E_SCREEN_H - 1))
 

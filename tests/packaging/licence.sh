@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# The MIT text in LICENSE, in the help file's License Agreement and in the package's
+# The MIT text in LICENSE, in the License Agreement of every language's help page and in the package's
 # copyright file must stay word for word the same, and every font the game embeds must have
 # its licence in both the font index and the copyright file.
 # Usage: licence.sh <source dir>
@@ -10,15 +10,19 @@ fail=0
 # Words only: the help wraps the text in HTML tags and entities, LICENSE in plain lines.
 words() { sed -e 's/<[^>]*>/ /g' -e 's/&quot;/"/g' -e 's/&amp;/\&/g' | tr -s ' \t\r\n' '\n\n\n\n' | sed '/^$/d'; }
 
-help_text=$(sed -n '/<b>MIT License<\/b>/,/DEALINGS IN THE SOFTWARE/p' "$src/resources/help/Tessaro.html" | words)
-if [ -z "$help_text" ]; then
-    echo "FAIL: no MIT License text found in resources/help/Tessaro.html"
-    fail=1
-elif ! diff <(echo "$help_text") <(words <"$src/LICENSE") >/tmp/licence.$$.diff; then
-    echo "FAIL: LICENSE differs from the help file's licence text (help < > LICENSE):"
-    cat /tmp/licence.$$.diff
-    fail=1
-fi
+# Every language's help page carries the same English text, the one that counts legally.
+for page in "$src"/resources/help/Tessaro*.html; do
+    name=resources/help/${page##*/}
+    help_text=$(sed -n '/<b>MIT License<\/b>/,/DEALINGS IN THE SOFTWARE/p' "$page" | words)
+    if [ -z "$help_text" ]; then
+        echo "FAIL: no MIT License text found in $name"
+        fail=1
+    elif ! diff <(echo "$help_text") <(words <"$src/LICENSE") >/tmp/licence.$$.diff; then
+        echo "FAIL: LICENSE differs from the licence text of $name (help < > LICENSE):"
+        cat /tmp/licence.$$.diff
+        fail=1
+    fi
+done
 # The copyright file's Expat paragraph holds the permission and disclaimer, without the
 # title and notice lines that LICENSE opens with.
 copyright=$src/packaging/copyright

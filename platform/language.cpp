@@ -1,0 +1,160 @@
+#include "language.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QLibraryInfo>
+#include <QLocale>
+#include <QTranslator>
+#include <memory>
+
+namespace platform {
+namespace {
+
+QString& chosen() {
+    static QString code;
+    return code;
+}
+
+// "de_DE.UTF-8@euro" -> "de_DE"; "C.UTF-8" -> "C".
+QString bareLocale(const QString& name) {
+    QString s = name.trimmed();
+    s = s.left(s.indexOf(QLatin1Char('@')) < 0 ? s.size() : s.indexOf(QLatin1Char('@')));
+    s = s.left(s.indexOf(QLatin1Char('.')) < 0 ? s.size() : s.indexOf(QLatin1Char('.')));
+    return s.replace(QLatin1Char('-'), QLatin1Char('_'));
+}
+
+bool isCLocale(const QString& bare) {
+    return bare == u"C" || bare == u"POSIX";
+}
+
+// The shipped code for one locale name, "" when none fits.
+QString match(const QString& bare, const QStringList& shipped) {
+    if (bare.isEmpty() || isCLocale(bare)) {
+        return QString();
+    }
+    for (const QString& code : shipped) {
+        if (code.compare(bare, Qt::CaseInsensitive) == 0) {
+            return code;
+        }
+    }
+    const QString lang = bare.section(QLatin1Char('_'), 0, 0).toLower();
+    for (const QString& code : shipped) {
+        if (code.section(QLatin1Char('_'), 0, 0).toLower() == lang) {
+            return code;
+        }
+    }
+    return QString();
+}
+
+std::unique_ptr<QTranslator>& gameTranslator() {
+    static std::unique_ptr<QTranslator> t;
+    return t;
+}
+std::unique_ptr<QTranslator>& qtTranslator() {
+    static std::unique_ptr<QTranslator> t;
+    return t;
+}
+
+QString env(const char* name) {
+    return qEnvironmentVariable(name);
+}
+
+}  // namespace
+
+QString pickLanguage(const QString& language, const QString& lcAll, const QString& lcMessages,
+                     const QString& lang, const QStringList& shipped) {
+    QString locale;
+    for (const QString& v : {lcAll, lcMessages, lang}) {
+        if (!v.trimmed().isEmpty()) {
+            locale = bareLocale(v);
+            break;
+        }
+    }
+    if (isCLocale(locale)) {
+        return QString();
+    }
+    for (const QString& entry : language.split(QLatin1Char(':'), Qt::SkipEmptyParts)) {
+        const QString bare = bareLocale(entry);
+        if (bare.startsWith(QLatin1String("en"), Qt::CaseInsensitive)) {
+            return QString();  // English asked for before any language we ship
+        }
+        const QString code = match(bare, shipped);
+        if (!code.isEmpty()) {
+            return code;
+        }
+    }
+    return match(locale, shipped);
+}
+
+QStringList shippedLanguages() {
+    QStringList codes;
+    const QStringList files =
+        QDir(QStringLiteral(":/i18n")).entryList({QStringLiteral("tessaro_*.qm")}, QDir::Files);
+    for (const QString& f : files) {
+        codes << f.mid(8, f.size() - 8 - 3);
+    }
+    return codes;
+}
+
+QString installTranslations() {
+    for (auto* t : {&gameTranslator(), &qtTranslator()}) {
+        if (*t) {
+            QCoreApplication::removeTranslator(t->get());
+            t->reset();
+        }
+    }
+    static const QLocale original;  // the default before we first changed it
+    const QString code = pickLanguage(env("LANGUAGE"), env("LC_ALL"), env("LC_MESSAGES"),
+                                      env("LANG"), shippedLanguages());
+    chosen() = code;
+    if (code.isEmpty()) {
+        QLocale::setDefault(original);
+        return code;
+    }
+    const QLocale locale(code);
+    QLocale::setDefault(locale);
+    auto game = std::make_unique<QTranslator>();
+    if (game->load(QStringLiteral(":/i18n/tessaro_%1.qm").arg(code))) {
+        QCoreApplication::installTranslator(game.get());
+        gameTranslator() = std::move(game);
+    }
+    // Qt's own words (file dialog, message-box buttons). Debian ships most languages as
+    // qtbase_xx; a few only as the older all-in-one qt_xx.
+    const QString dir = QLibraryInfo::path(QLibraryInfo::TranslationsPath);
+    auto qt = std::make_unique<QTranslator>();
+    if (qt->load(locale, QStringLiteral("qtbase"), QStringLiteral("_"), dir) ||
+        qt->load(locale, QStringLiteral("qt"), QStringLiteral("_"), dir)) {
+        QCoreApplication::installTranslator(qt.get());
+        qtTranslator() = std::move(qt);
+    }
+    return code;
+}
+
+QString currentLanguage() {
+    return chosen();
+}
+
+QString localizedFile(const QString& path) {
+    const QString code = chosen();
+    if (code.isEmpty()) {
+        return path;
+    }
+    const QFileInfo info(path);
+    const QString suffix = info.suffix();
+    const QString stem = path.left(path.size() - suffix.size() - (suffix.isEmpty() ? 0 : 1));
+    QStringList tries{code};
+    if (code.contains(QLatin1Char('_'))) {
+        tries << code.section(QLatin1Char('_'), 0, 0);
+    }
+    for (const QString& c : tries) {
+        const QString candidate = stem + QLatin1Char('.') + c +
+                                  (suffix.isEmpty() ? QString() : QLatin1Char('.') + suffix);
+        if (QFileInfo::exists(candidate)) {
+            return candidate;
+        }
+    }
+    return path;
+}
+
+}  // namespace platform

@@ -1,0 +1,397 @@
+// The game in the player's language: which language the environment picks, what the windows
+// show and say in it, that every caption fits its control, and that the bundled fonts can
+// draw every letter of every language we ship.
+#include <QDir>
+#include <QFontMetrics>
+#include <QGroupBox>
+#include <QLabel>
+#include <QMenu>
+#include <QPainter>
+#include <QPushButton>
+#include <QRawFont>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QXmlStreamReader>
+
+#include "core/picturefile.h"
+#include "platform/helpwindow.h"
+#include "platform/language.h"
+#include "windows/about.h"
+#include "windows/hint.h"
+#include "windows/start.h"
+#include "windowsfixture.h"
+
+using namespace wfix;
+using platform::form;
+
+namespace {
+
+const QStringList kLanguages{"en", "de", "fr", "es", "it", "nl", "pt_BR", "pl", "sv"};
+
+// Asks for a language the way a desktop session does, and installs it.
+QString speak(const QByteArray& language, const QByteArray& lang = QByteArray()) {
+    qunsetenv("LC_ALL");
+    qunsetenv("LC_MESSAGES");
+    lang.isEmpty() ? qunsetenv("LANG") : qputenv("LANG", lang);
+    language.isEmpty() ? qunsetenv("LANGUAGE") : qputenv("LANGUAGE", language);
+    return platform::installTranslations();
+}
+
+// Every window of the game, loaded (Main shown, the others loaded hidden).
+void openAllWindows(Fixture& fx) {
+    fx.shownMain();
+    for (platform::Form* f : std::initializer_list<platform::Form*>{&form<Start>(), &form<Hint>(),
+                                                                    &form<Win>(), &form<About>()}) {
+        f->Load();
+    }
+}
+
+QWidget* windowOf(const QString& name) {
+    if (name == u"Main")
+        return form<Main>().window();
+    if (name == u"Start")
+        return form<Start>().window();
+    if (name == u"Hint")
+        return form<Hint>().window();
+    if (name == u"Win")
+        return form<Win>().window();
+    return form<About>().window();
+}
+
+// How many pixels of the caption, drawn as the control draws it, fall outside `room`.
+int inkOutside(const QRect& room, int flags, const QString& text, const QFont& font) {
+    const int margin = 40;
+    QImage image(room.size() + QSize(2 * margin, 2 * margin), QImage::Format_ARGB32);
+    image.fill(Qt::transparent);
+    QPainter p(&image);
+    p.setFont(font);
+    p.setPen(Qt::black);
+    const QRect inside(margin, margin, room.width(), room.height());
+    p.drawText(inside, flags, text);
+    p.end();
+    int outside = 0;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            outside += !inside.contains(x, y) && qAlpha(image.pixel(x, y)) > 96 ? 1 : 0;
+        }
+    }
+    return outside;
+}
+
+QStringList menuTitles(Main& m) {
+    QStringList out;
+    for (QAction* a : m.menuBar()->actions()) {
+        out << a->text();
+        for (QAction* item : a->menu()->actions()) {
+            out << item->text();
+        }
+    }
+    return out;
+}
+
+}  // namespace
+
+class TestLanguage : public QObject {
+    Q_OBJECT
+    Fixture fx_;
+    QString openIn_;  // the language the windows were opened in by the fit test
+
+  private slots:
+    void initTestCase() {
+        Fixture::initCase();
+        QCOMPARE(platform::shippedLanguages().size(), kLanguages.size() - 1);
+    }
+    void init() { fx_.setUp(); }
+    void cleanup() {
+        if (openIn_.isEmpty()) {
+            fx_.tearDown();
+        }
+    }
+    void cleanupTestCase() {
+        fx_.tearDown();
+        speak("en");
+    }
+
+    void environmentPicksTheLanguage_data() {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("lcAll");
+        QTest::addColumn<QString>("lcMessages");
+        QTest::addColumn<QString>("lang");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("LANG with region and codeset") << ""
+                                                      << ""
+                                                      << ""
+                                                      << "de_DE.UTF-8"
+                                                      << "de";
+        QTest::newRow("region we lack falls back") << ""
+                                                   << ""
+                                                   << ""
+                                                   << "fr_CA.UTF-8"
+                                                   << "fr";
+        QTest::newRow("Brazil exact") << ""
+                                      << ""
+                                      << ""
+                                      << "pt_BR.UTF-8"
+                                      << "pt_BR";
+        QTest::newRow("Portugal gets Brazil") << ""
+                                              << ""
+                                              << ""
+                                              << "pt_PT.UTF-8"
+                                              << "pt_BR";
+        QTest::newRow("modifier stripped") << ""
+                                           << ""
+                                           << ""
+                                           << "nl_BE.UTF-8@euro"
+                                           << "nl";
+        QTest::newRow("LC_ALL over LANG") << ""
+                                          << "sv_SE.UTF-8"
+                                          << ""
+                                          << "de_DE.UTF-8"
+                                          << "sv";
+        QTest::newRow("LC_MESSAGES over LANG") << ""
+                                               << ""
+                                               << "pl_PL"
+                                               << "de_DE"
+                                               << "pl";
+        QTest::newRow("LANGUAGE first") << "it:de"
+                                        << ""
+                                        << ""
+                                        << "fr_FR.UTF-8"
+                                        << "it";
+        QTest::newRow("LANGUAGE skips what we lack") << "ja:es"
+                                                     << ""
+                                                     << ""
+                                                     << ""
+                                                     << "es";
+        QTest::newRow("LANGUAGE asks English first") << "en_GB:de"
+                                                     << ""
+                                                     << ""
+                                                     << "de_DE"
+                                                     << "";
+        QTest::newRow("LANGUAGE alone") << "fr"
+                                        << ""
+                                        << ""
+                                        << ""
+                                        << "fr";
+        QTest::newRow("C overrides LANGUAGE") << "de"
+                                              << ""
+                                              << ""
+                                              << "C"
+                                              << "";
+        QTest::newRow("C.UTF-8 is C") << "de"
+                                      << "C.UTF-8"
+                                      << ""
+                                      << "fr_FR"
+                                      << "";
+        QTest::newRow("unknown language") << ""
+                                          << ""
+                                          << ""
+                                          << "ja_JP.UTF-8"
+                                          << "";
+        QTest::newRow("nothing set") << ""
+                                     << ""
+                                     << ""
+                                     << ""
+                                     << "";
+    }
+    void environmentPicksTheLanguage() {
+        QFETCH(QString, language);
+        QFETCH(QString, lcAll);
+        QFETCH(QString, lcMessages);
+        QFETCH(QString, lang);
+        QFETCH(QString, expected);
+        QCOMPARE(platform::pickLanguage(language, lcAll, lcMessages, lang,
+                                        {"de", "es", "fr", "it", "nl", "pl", "pt_BR", "sv"}),
+                 expected);
+    }
+
+    void windowsSpeakTheChosenLanguage() {
+        struct Expect {
+            QByteArray language, lang;
+            QString start, help, hint, cellStart, win, qtCancel, helpPage, helpContents;
+        };
+        const Expect runs[] = {
+            {"fr", "", "JOUER", " Aide", "Donne-moi un indice\u00A0!", "pièce ", "Gagné\u00A0!",
+             "Annuler", "Comment jouer à Tessaro", "&Sommaire"},
+            {"", "de_DE.UTF-8", "LOS!", " Hilfe", "Zeig mir einen Tipp!", "Teil ", "Super!",
+             "Abbrechen", "So wird Tessaro gespielt", "&Inhalt"},
+            {"de", "C", "START", " Help", "Give Me A Hint !", "tile ", "You Win !", "Cancel",
+             "How to Use Tessaro", "&Contents"},
+        };
+        for (const Expect& e : runs) {
+            speak(e.language, e.lang);
+            openAllWindows(fx_);
+            Main& m = form<Main>();
+            QCOMPARE(form<Start>().Command1()->text(), e.start);
+            QVERIFY2(menuTitles(m).contains(e.help), qPrintable(menuTitles(m).join('|')));
+            QCOMPARE(m.cmdHint()->accessibleName(), e.hint);
+            QVERIFY2(m.Picture2(5)->accessibleName().startsWith(e.cellStart),
+                     qPrintable(m.Picture2(5)->accessibleName()));
+            QCOMPARE(child<QLabel>(form<Win>().window(), "Label1")->text(), e.win);
+            // Qt's own words follow: the file dialog's and the message boxes' buttons.
+            QCOMPARE(QCoreApplication::translate("QPlatformTheme", "Cancel"), e.qtCancel);
+            // The help page in the language, with the viewer's own buttons.
+            action(m, "Contents")->trigger();
+            QVERIFY(platform::helpWindow());
+            QVERIFY2(platform::helpWindow()->displayedText().startsWith(e.helpPage),
+                     qPrintable(platform::helpWindow()->displayedText().left(60)));
+            QCOMPARE(platform::helpWindow()->findChild<QPushButton*>("contents")->text(),
+                     e.helpContents);
+            Fixture::closeEverything();
+            fx_.setUp();
+        }
+
+        // The C locale shows the English captions exactly, blanks included.
+        openAllWindows(fx_);
+        Main& m = form<Main>();
+        QCOMPARE(menuTitles(m),
+                 (QStringList{"File    ", "Exit", " Help", "How to Use", "Ordering Information",
+                              "License Agreement", "About"}));
+        QCOMPARE(m.cmdLoad()->text(), QStringLiteral("Load Custom  Image"));
+        QCOMPARE(m.cmdLoad()->toolTip(), QStringLiteral("Load Your Own Image"));
+        QCOMPARE(m.cmdHint()->toolTip(), QStringLiteral("Show Picture Hint"));
+        QCOMPARE(m.cmdMove(0)->accessibleName(), QStringLiteral("Previous Picture"));
+        QCOMPARE(m.cmdMove(1)->accessibleName(), QStringLiteral("Next Picture"));
+        QCOMPARE(child<QLabel>(m.window(), "Label2")->text(),
+                 QStringLiteral("Use Your Own Picture !"));
+        QCOMPARE(child<QLabel>(m.window(), "Label3")->text(), QStringLiteral("Change Picture"));
+        QCOMPARE(form<Start>().Command2()->text(), QStringLiteral("CANCEL"));
+        QCOMPARE(form<Hint>().window()->windowTitle(), QStringLiteral(" Your Tessaro Hint ! "));
+        QCOMPARE(form<Win>().Command1()->text(), QStringLiteral("OK !"));
+        QCOMPARE(form<About>().window()->windowTitle(), QStringLiteral("  About Tessaro 4.0"));
+        QCOMPARE(core::ownPictureMessage(core::OwnPictureResult::WrongSize),
+                 QStringLiteral("Wrong Image Size ! Must be 400 x 400 Pixels"));
+    }
+
+    void helpPageFallsBackToEnglish() {
+        QTemporaryDir dir;
+        const QString english = dir.filePath("Tessaro.html");
+        QFile(english).open(QIODevice::WriteOnly);
+        speak("pt_BR");
+        QCOMPARE(platform::localizedFile(english), english);  // no page of its own yet
+        QFile(dir.filePath("Tessaro.pt.html")).open(QIODevice::WriteOnly);
+        QCOMPARE(platform::localizedFile(english), dir.filePath("Tessaro.pt.html"));
+        QFile(dir.filePath("Tessaro.pt_BR.html")).open(QIODevice::WriteOnly);
+        QCOMPARE(platform::localizedFile(english), dir.filePath("Tessaro.pt_BR.html"));
+        speak("", "C");
+        QCOMPARE(platform::localizedFile(english), english);
+    }
+
+    void captionFitsItsControl_data() {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<QString>("control");
+        const QList<QPair<const char*, const char*>> controls{
+            {"Main", "cmdHint"},   {"Main", "cmdLoad"},   {"Main", "Label1_0"},
+            {"Main", "Label1_1"},  {"Main", "Label2"},    {"Main", "Label3"},
+            {"Start", "Command1"}, {"Start", "Command2"}, {"Start", "Label1"},
+            {"Hint", "Command1"},  {"Win", "Label1"},     {"Win", "Command1"},
+            {"About", "Command1"}, {"About", "Frame1"}};
+        for (const QString& language : kLanguages) {
+            for (const auto& [window, control] : controls) {
+                QTest::addRow("%s %s.%s", qPrintable(language), window, control)
+                    << language << QString::fromLatin1(window) << QString::fromLatin1(control);
+            }
+        }
+    }
+    void captionFitsItsControl() {
+        QFETCH(QString, language);
+        QFETCH(QString, window);
+        QFETCH(QString, control);
+        if (openIn_ != language) {  // rows come language by language
+            fx_.tearDown();
+            fx_.setUp();
+            QCOMPARE(speak(language.toUtf8()), language == u"en" ? QString() : language);
+            openAllWindows(fx_);
+            openIn_ = language;
+        }
+        QWidget* w = windowOf(window)->findChild<QWidget*>(control);
+        QVERIFY(w);
+        QString text;
+        QRect room;
+        int flags = 0;
+        if (auto* button = qobject_cast<platform::ClassicButton*>(w)) {
+            // Inside the bevel and the focus frame, and still inside while pressed (1 px shift).
+            text = button->text();
+            room = button->rect().adjusted(3, 3, -4, -4);
+            flags = Qt::AlignCenter | Qt::TextWordWrap;
+        } else if (auto* label = qobject_cast<QLabel*>(w)) {
+            text = label->text();
+            room = label->contentsRect();
+            flags = int(label->alignment()) | (label->wordWrap() ? Qt::TextWordWrap : 0);
+            // A button in front of the label takes the room below its top.
+            for (auto* b : w->parentWidget()->findChildren<platform::ClassicButton*>(
+                     QString(), Qt::FindDirectChildrenOnly)) {
+                const QRect g = b->geometry();
+                if (g.intersects(label->geometry()) && g.top() > label->y()) {
+                    room.setBottom(std::min(room.bottom(), g.top() - label->y() - 1));
+                }
+            }
+        } else if (auto* frame = qobject_cast<QGroupBox*>(w)) {
+            text = frame->title();
+            room = QRect(8, 0, frame->width() - 16, frame->height());
+            flags = Qt::AlignLeft | Qt::AlignTop;
+        }
+        QVERIFY(!text.isEmpty());
+        // Across, the laid-out lines must fit whole; down, no ink may fall outside (the blank
+        // leading under a last line may, as it does in the English layout).
+        const QRect needed = QFontMetrics(w->font()).boundingRect(room, flags, text);
+        const int ink = inkOutside(room, flags, text, w->font());
+        QVERIFY2(needed.left() >= room.left() && needed.right() <= room.right() && ink == 0,
+                 qPrintable(QStringLiteral("\"%1\" needs %2 px across, has %3; %4 px of ink "
+                                           "outside")
+                                .arg(text)
+                                .arg(needed.width())
+                                .arg(room.width())
+                                .arg(ink)));
+    }
+
+    void bundledFontsDrawEveryLetter() {
+        // The letters of each language, whether or not today's texts use them, and every
+        // character of the translations and the help pages.
+        QString needed = QStringLiteral(
+            "ąćęłńóśźżĄĆĘŁŃÓŚŹŻ åäöÅÄÖ ßäöüÄÖÜ àâæçéèêëîïôœùûüÿÀÂÆÇÉÈÊËÎÏÔŒÙÛÜŸ"
+            "áéíóúñüÁÉÍÓÚÑ¿¡ «» ãõâêôàçÃÕÂÊÔÀÇ àèéìíîòóùúÀÈÉÌÒÙ ëïéè \u00A0’“”„–…");
+        const QDir source(QStringLiteral(TESSARO_SOURCE_DIR));
+        const QStringList ts =
+            QDir(source.filePath("translations")).entryList({"*.ts"}, QDir::Files);
+        QCOMPARE(ts.size(), kLanguages.size() - 1);
+        for (const QString& name : ts) {
+            QFile f(source.filePath("translations/" + name));
+            QVERIFY(f.open(QIODevice::ReadOnly));
+            QXmlStreamReader xml(&f);
+            while (!xml.atEnd()) {
+                if (xml.readNext() == QXmlStreamReader::StartElement &&
+                    xml.name() == u"translation") {
+                    needed += xml.readElementText();
+                }
+            }
+            QVERIFY2(!xml.hasError(), qPrintable(name));
+        }
+        const QDir help(source.filePath("resources/help"));
+        for (const QString& name : help.entryList({"*.html"}, QDir::Files)) {
+            QFile f(help.filePath(name));
+            QVERIFY(f.open(QIODevice::ReadOnly));
+            needed += QString::fromUtf8(f.readAll()).remove(QRegularExpression("<[^>]*>"));
+        }
+
+        const QDir fonts(QStringLiteral(":/fonts"));
+        QVERIFY(!fonts.entryList(QDir::Files).isEmpty());
+        for (const QString& name : fonts.entryList(QDir::Files)) {
+            QFile f(fonts.filePath(name));
+            QVERIFY(f.open(QIODevice::ReadOnly));
+            const QRawFont raw(f.readAll(), 12);
+            QVERIFY2(raw.isValid(), qPrintable(name));
+            QString missing;
+            for (const QChar c : std::as_const(needed)) {
+                if (c.unicode() > 0x20 && !raw.supportsCharacter(c) && !missing.contains(c)) {
+                    missing += c;
+                }
+            }
+            QVERIFY2(missing.isEmpty(), qPrintable(name + QStringLiteral(" lacks ") + missing));
+        }
+    }
+};
+
+QTEST_MAIN(TestLanguage)
+#include "tst_language.moc"

@@ -1,0 +1,262 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="de_DE">
+<context>
+    <name>About</name>
+    <message>
+        <source>  About Tessaro 4.0</source>
+        <translation>  Über Tessaro 4.0</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>Über Tessaro</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+</context>
+<context>
+    <name>Board</name>
+    <message>
+        <source>empty</source>
+        <translation>leer</translation>
+    </message>
+    <message>
+        <source>tile %1 of %2, row %3, column %4, %5</source>
+        <translation>Teil %1 von %2, Reihe %3, Spalte %4, %5</translation>
+    </message>
+    <message>
+        <source>in place</source>
+        <translation>am richtigen Platz</translation>
+    </message>
+    <message>
+        <source>not in place</source>
+        <translation>noch nicht am richtigen Platz</translation>
+    </message>
+</context>
+<context>
+    <name>Browser</name>
+    <message>
+        <source>Sorry, Tessaro could not open this page in your web browser.
+
+To see it, type this address into your browser:
+
+%1</source>
+        <translation>Tessaro konnte diese Seite leider nicht im Webbrowser öffnen.
+
+Gib diese Adresse selbst im Browser ein:
+
+%1</translation>
+    </message>
+</context>
+<context>
+    <name>Hint</name>
+    <message>
+        <source> Your Tessaro Hint ! </source>
+        <translation> Dein Tipp! </translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>The whole picture</source>
+        <translation>Das ganze Bild</translation>
+    </message>
+</context>
+<context>
+    <name>Main</name>
+    <message>
+        <source>File    </source>
+        <translation>Datei    </translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Beenden</translation>
+    </message>
+    <message>
+        <source> Help</source>
+        <translation> Hilfe</translation>
+    </message>
+    <message>
+        <source>How to Use</source>
+        <translation>So wird gespielt</translation>
+    </message>
+    <message>
+        <source>Ordering Information</source>
+        <translation>Bestellinformation</translation>
+    </message>
+    <message>
+        <source>License Agreement</source>
+        <translation>Lizenzvereinbarung</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>Über Tessaro</translation>
+    </message>
+    <message>
+        <source>Use Your Own Picture !</source>
+        <translation>Dein eigenes Bild!</translation>
+    </message>
+    <message>
+        <source>Change Picture</source>
+        <translation>Bild wechseln</translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation>Weiter</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Zurück</translation>
+    </message>
+    <message>
+        <source>Give Me A Hint !</source>
+        <translation>Zeig mir einen Tipp!</translation>
+    </message>
+    <message>
+        <source>Show Picture Hint</source>
+        <translation>Zeigt das ganze Bild</translation>
+    </message>
+    <message>
+        <source>Load Custom  Image</source>
+        <translation>Eigenes Bild laden</translation>
+    </message>
+    <message>
+        <source>Load Your Own Image</source>
+        <translation>Lade ein eigenes Bild</translation>
+    </message>
+    <message>
+        <source>Next Picture</source>
+        <translation>Nächstes Bild</translation>
+    </message>
+    <message>
+        <source>Previous Picture</source>
+        <translation>Voriges Bild</translation>
+    </message>
+    <message>
+        <source>JPEG Images</source>
+        <translation>JPEG-Bilder</translation>
+    </message>
+    <message>
+        <source>GIF Images</source>
+        <translation>GIF-Bilder</translation>
+    </message>
+    <message>
+        <source>Bitmap Images</source>
+        <translation>Bitmap-Bilder</translation>
+    </message>
+    <message>
+        <source>All Images</source>
+        <translation>Alle Bilder</translation>
+    </message>
+</context>
+<context>
+    <name>OwnPicture</name>
+    <message>
+        <source>Wrong Image Size ! Must be 400 x 400 Pixels</source>
+        <translation>Das Bild hat die falsche Größe! Es muss 400 x 400 Pixel groß sein.</translation>
+    </message>
+    <message>
+        <source>This file is not a picture Tessaro can open. Please choose a JPEG, GIF or bitmap picture.</source>
+        <translation>Diese Datei ist kein Bild, das Tessaro öffnen kann. Bitte wähle ein JPEG-, GIF- oder Bitmap-Bild.</translation>
+    </message>
+    <message>
+        <source>Tessaro could not read this file.</source>
+        <translation>Tessaro konnte diese Datei nicht lesen.</translation>
+    </message>
+</context>
+<context>
+    <name>Start</name>
+    <message>
+        <source>START</source>
+        <translation>LOS!</translation>
+    </message>
+    <message>
+        <source>CANCEL</source>
+        <translation>BEENDEN</translation>
+    </message>
+</context>
+<context>
+    <name>Win</name>
+    <message>
+        <source>You Win !</source>
+        <translation>Super!</translation>
+    </message>
+    <message>
+        <source>OK !</source>
+        <translation>OK!</translation>
+    </message>
+</context>
+<context>
+    <name>maker</name>
+    <message>
+        <source>Games for little hands</source>
+        <translation>Spiele für kleine Hände</translation>
+    </message>
+</context>
+<context>
+    <name>platform::HelpWindow</name>
+    <message>
+        <source>%1 Help</source>
+        <translation>%1 Hilfe</translation>
+    </message>
+    <message>
+        <source>&amp;Contents</source>
+        <translation>&amp;Inhalt</translation>
+    </message>
+    <message>
+        <source>&amp;Back</source>
+        <translation>&amp;Zurück</translation>
+    </message>
+    <message>
+        <source>Opened %1 in your web browser.</source>
+        <translation>%1 ist jetzt im Webbrowser offen.</translation>
+    </message>
+    <message>
+        <source>That link can&apos;t be opened from Help.</source>
+        <translation>Dieser Link lässt sich in der Hilfe nicht öffnen.</translation>
+    </message>
+    <message>
+        <source>You can keep playing; only the help is missing.</source>
+        <translation>Du kannst weiterspielen, nur die Hilfe fehlt.</translation>
+    </message>
+    <message>
+        <source>Help is not available</source>
+        <translation>Die Hilfe ist nicht da</translation>
+    </message>
+    <message>
+        <source>The help file could not be found.</source>
+        <translation>Die Hilfedatei wurde nicht gefunden.</translation>
+    </message>
+    <message>
+        <source>The help file %1 could not be found.</source>
+        <translation>Die Hilfedatei %1 wurde nicht gefunden.</translation>
+    </message>
+    <message>
+        <source>The help file %1 could not be opened.</source>
+        <translation>Die Hilfedatei %1 ließ sich nicht öffnen.</translation>
+    </message>
+    <message>
+        <source>Help topic %1 is not in the help file.</source>
+        <translation>Das Hilfethema %1 steht nicht in der Hilfedatei.</translation>
+    </message>
+    <message>
+        <source>The help file has no contents page.</source>
+        <translation>Die Hilfedatei hat keine Inhaltsseite.</translation>
+    </message>
+    <message>
+        <source>The part %1 is not in the help file.</source>
+        <translation>Der Abschnitt %1 steht nicht in der Hilfedatei.</translation>
+    </message>
+    <message>
+        <source>&lt;a href=&quot;#contents&quot;&gt;Show the contents&lt;/a&gt; to see what help there is.</source>
+        <translation>&lt;a href=&quot;#contents&quot;&gt;Zum Inhalt&lt;/a&gt;: Dort steht, welche Hilfe es gibt.</translation>
+    </message>
+    <message>
+        <source>Topic not found</source>
+        <translation>Thema nicht gefunden</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,262 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="es_ES">
+<context>
+    <name>About</name>
+    <message>
+        <source>  About Tessaro 4.0</source>
+        <translation>  Acerca de Tessaro 4.0</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>Acerca de Tessaro</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Cerrar</translation>
+    </message>
+</context>
+<context>
+    <name>Board</name>
+    <message>
+        <source>empty</source>
+        <translation>vacía</translation>
+    </message>
+    <message>
+        <source>tile %1 of %2, row %3, column %4, %5</source>
+        <translation>pieza %1 de %2, fila %3, columna %4, %5</translation>
+    </message>
+    <message>
+        <source>in place</source>
+        <translation>en su sitio</translation>
+    </message>
+    <message>
+        <source>not in place</source>
+        <translation>todavía no en su sitio</translation>
+    </message>
+</context>
+<context>
+    <name>Browser</name>
+    <message>
+        <source>Sorry, Tessaro could not open this page in your web browser.
+
+To see it, type this address into your browser:
+
+%1</source>
+        <translation>Lo siento, Tessaro no ha podido abrir esta página en tu navegador.
+
+Para verla, escribe esta dirección en tu navegador:
+
+%1</translation>
+    </message>
+</context>
+<context>
+    <name>Hint</name>
+    <message>
+        <source> Your Tessaro Hint ! </source>
+        <translation> ¡Tu pista! </translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Cerrar</translation>
+    </message>
+    <message>
+        <source>The whole picture</source>
+        <translation>La imagen entera</translation>
+    </message>
+</context>
+<context>
+    <name>Main</name>
+    <message>
+        <source>File    </source>
+        <translation>Archivo    </translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Salir</translation>
+    </message>
+    <message>
+        <source> Help</source>
+        <translation> Ayuda</translation>
+    </message>
+    <message>
+        <source>How to Use</source>
+        <translation>Cómo se juega</translation>
+    </message>
+    <message>
+        <source>Ordering Information</source>
+        <translation>Información de pedido</translation>
+    </message>
+    <message>
+        <source>License Agreement</source>
+        <translation>Acuerdo de licencia</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>Acerca de Tessaro</translation>
+    </message>
+    <message>
+        <source>Use Your Own Picture !</source>
+        <translation>¡Usa tu propia imagen!</translation>
+    </message>
+    <message>
+        <source>Change Picture</source>
+        <translation>Otra imagen</translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation>Siguiente</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Atrás</translation>
+    </message>
+    <message>
+        <source>Give Me A Hint !</source>
+        <translation>¡Dame una pista!</translation>
+    </message>
+    <message>
+        <source>Show Picture Hint</source>
+        <translation>Muestra la imagen entera</translation>
+    </message>
+    <message>
+        <source>Load Custom  Image</source>
+        <translation>Cargar mi imagen</translation>
+    </message>
+    <message>
+        <source>Load Your Own Image</source>
+        <translation>Carga tu propia imagen</translation>
+    </message>
+    <message>
+        <source>Next Picture</source>
+        <translation>Imagen siguiente</translation>
+    </message>
+    <message>
+        <source>Previous Picture</source>
+        <translation>Imagen anterior</translation>
+    </message>
+    <message>
+        <source>JPEG Images</source>
+        <translation>Imágenes JPEG</translation>
+    </message>
+    <message>
+        <source>GIF Images</source>
+        <translation>Imágenes GIF</translation>
+    </message>
+    <message>
+        <source>Bitmap Images</source>
+        <translation>Imágenes de mapa de bits</translation>
+    </message>
+    <message>
+        <source>All Images</source>
+        <translation>Todas las imágenes</translation>
+    </message>
+</context>
+<context>
+    <name>OwnPicture</name>
+    <message>
+        <source>Wrong Image Size ! Must be 400 x 400 Pixels</source>
+        <translation>¡La imagen no tiene el tamaño correcto! Tiene que medir 400 x 400 píxeles.</translation>
+    </message>
+    <message>
+        <source>This file is not a picture Tessaro can open. Please choose a JPEG, GIF or bitmap picture.</source>
+        <translation>Este archivo no es una imagen que Tessaro pueda abrir. Elige una imagen JPEG, GIF o de mapa de bits.</translation>
+    </message>
+    <message>
+        <source>Tessaro could not read this file.</source>
+        <translation>Tessaro no ha podido leer este archivo.</translation>
+    </message>
+</context>
+<context>
+    <name>Start</name>
+    <message>
+        <source>START</source>
+        <translation>JUGAR</translation>
+    </message>
+    <message>
+        <source>CANCEL</source>
+        <translation>SALIR</translation>
+    </message>
+</context>
+<context>
+    <name>Win</name>
+    <message>
+        <source>You Win !</source>
+        <translation>¡Ganaste!</translation>
+    </message>
+    <message>
+        <source>OK !</source>
+        <translation>¡OK!</translation>
+    </message>
+</context>
+<context>
+    <name>maker</name>
+    <message>
+        <source>Games for little hands</source>
+        <translation>Juegos para manitas</translation>
+    </message>
+</context>
+<context>
+    <name>platform::HelpWindow</name>
+    <message>
+        <source>%1 Help</source>
+        <translation>Ayuda de %1</translation>
+    </message>
+    <message>
+        <source>&amp;Contents</source>
+        <translation>&amp;Contenido</translation>
+    </message>
+    <message>
+        <source>&amp;Back</source>
+        <translation>&amp;Atrás</translation>
+    </message>
+    <message>
+        <source>Opened %1 in your web browser.</source>
+        <translation>%1 se ha abierto en tu navegador.</translation>
+    </message>
+    <message>
+        <source>That link can&apos;t be opened from Help.</source>
+        <translation>Este enlace no se puede abrir desde la ayuda.</translation>
+    </message>
+    <message>
+        <source>You can keep playing; only the help is missing.</source>
+        <translation>Puedes seguir jugando; solo falta la ayuda.</translation>
+    </message>
+    <message>
+        <source>Help is not available</source>
+        <translation>La ayuda no está disponible</translation>
+    </message>
+    <message>
+        <source>The help file could not be found.</source>
+        <translation>No se ha encontrado el archivo de ayuda.</translation>
+    </message>
+    <message>
+        <source>The help file %1 could not be found.</source>
+        <translation>No se ha encontrado el archivo de ayuda %1.</translation>
+    </message>
+    <message>
+        <source>The help file %1 could not be opened.</source>
+        <translation>No se ha podido abrir el archivo de ayuda %1.</translation>
+    </message>
+    <message>
+        <source>Help topic %1 is not in the help file.</source>
+        <translation>El tema de ayuda %1 no está en el archivo de ayuda.</translation>
+    </message>
+    <message>
+        <source>The help file has no contents page.</source>
+        <translation>El archivo de ayuda no tiene página de contenido.</translation>
+    </message>
+    <message>
+        <source>The part %1 is not in the help file.</source>
+        <translation>La parte %1 no está en el archivo de ayuda.</translation>
+    </message>
+    <message>
+        <source>&lt;a href=&quot;#contents&quot;&gt;Show the contents&lt;/a&gt; to see what help there is.</source>
+        <translation>&lt;a href=&quot;#contents&quot;&gt;Mira el contenido&lt;/a&gt; para ver qué ayuda hay.</translation>
+    </message>
+    <message>
+        <source>Topic not found</source>
+        <translation>Tema no encontrado</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,262 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="fr_FR">
+<context>
+    <name>About</name>
+    <message>
+        <source>  About Tessaro 4.0</source>
+        <translation>  À propos de Tessaro 4.0</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>À propos</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fermer</translation>
+    </message>
+</context>
+<context>
+    <name>Board</name>
+    <message>
+        <source>empty</source>
+        <translation>vide</translation>
+    </message>
+    <message>
+        <source>tile %1 of %2, row %3, column %4, %5</source>
+        <translation>pièce %1 sur %2, ligne %3, colonne %4, %5</translation>
+    </message>
+    <message>
+        <source>in place</source>
+        <translation>à sa place</translation>
+    </message>
+    <message>
+        <source>not in place</source>
+        <translation>pas encore à sa place</translation>
+    </message>
+</context>
+<context>
+    <name>Browser</name>
+    <message>
+        <source>Sorry, Tessaro could not open this page in your web browser.
+
+To see it, type this address into your browser:
+
+%1</source>
+        <translation>Désolé, Tessaro n’a pas pu ouvrir cette page dans ton navigateur.
+
+Pour la voir, tape cette adresse dans ton navigateur&#xa0;:
+
+%1</translation>
+    </message>
+</context>
+<context>
+    <name>Hint</name>
+    <message>
+        <source> Your Tessaro Hint ! </source>
+        <translation> Ton indice&#xa0;! </translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fermer</translation>
+    </message>
+    <message>
+        <source>The whole picture</source>
+        <translation>L’image entière</translation>
+    </message>
+</context>
+<context>
+    <name>Main</name>
+    <message>
+        <source>File    </source>
+        <translation>Fichier    </translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Quitter</translation>
+    </message>
+    <message>
+        <source> Help</source>
+        <translation> Aide</translation>
+    </message>
+    <message>
+        <source>How to Use</source>
+        <translation>Comment jouer</translation>
+    </message>
+    <message>
+        <source>Ordering Information</source>
+        <translation>Informations de commande</translation>
+    </message>
+    <message>
+        <source>License Agreement</source>
+        <translation>Contrat de licence</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>À propos de Tessaro</translation>
+    </message>
+    <message>
+        <source>Use Your Own Picture !</source>
+        <translation>Ton image à toi&#xa0;!</translation>
+    </message>
+    <message>
+        <source>Change Picture</source>
+        <translation>Autre image</translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation>Suivante</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Retour</translation>
+    </message>
+    <message>
+        <source>Give Me A Hint !</source>
+        <translation>Donne-moi un indice&#xa0;!</translation>
+    </message>
+    <message>
+        <source>Show Picture Hint</source>
+        <translation>Montre l’image entière</translation>
+    </message>
+    <message>
+        <source>Load Custom  Image</source>
+        <translation>Charger mon image</translation>
+    </message>
+    <message>
+        <source>Load Your Own Image</source>
+        <translation>Charge ta propre image</translation>
+    </message>
+    <message>
+        <source>Next Picture</source>
+        <translation>Image suivante</translation>
+    </message>
+    <message>
+        <source>Previous Picture</source>
+        <translation>Image précédente</translation>
+    </message>
+    <message>
+        <source>JPEG Images</source>
+        <translation>Images JPEG</translation>
+    </message>
+    <message>
+        <source>GIF Images</source>
+        <translation>Images GIF</translation>
+    </message>
+    <message>
+        <source>Bitmap Images</source>
+        <translation>Images bitmap</translation>
+    </message>
+    <message>
+        <source>All Images</source>
+        <translation>Toutes les images</translation>
+    </message>
+</context>
+<context>
+    <name>OwnPicture</name>
+    <message>
+        <source>Wrong Image Size ! Must be 400 x 400 Pixels</source>
+        <translation>L’image n’a pas la bonne taille&#xa0;! Elle doit faire 400 x 400 pixels.</translation>
+    </message>
+    <message>
+        <source>This file is not a picture Tessaro can open. Please choose a JPEG, GIF or bitmap picture.</source>
+        <translation>Ce fichier n’est pas une image que Tessaro sait ouvrir. Choisis une image JPEG, GIF ou bitmap.</translation>
+    </message>
+    <message>
+        <source>Tessaro could not read this file.</source>
+        <translation>Tessaro n’a pas pu lire ce fichier.</translation>
+    </message>
+</context>
+<context>
+    <name>Start</name>
+    <message>
+        <source>START</source>
+        <translation>JOUER</translation>
+    </message>
+    <message>
+        <source>CANCEL</source>
+        <translation>ANNULER</translation>
+    </message>
+</context>
+<context>
+    <name>Win</name>
+    <message>
+        <source>You Win !</source>
+        <translation>Gagné&#xa0;!</translation>
+    </message>
+    <message>
+        <source>OK !</source>
+        <translation>OK&#xa0;!</translation>
+    </message>
+</context>
+<context>
+    <name>maker</name>
+    <message>
+        <source>Games for little hands</source>
+        <translation>Jeux pour petites mains</translation>
+    </message>
+</context>
+<context>
+    <name>platform::HelpWindow</name>
+    <message>
+        <source>%1 Help</source>
+        <translation>Aide de %1</translation>
+    </message>
+    <message>
+        <source>&amp;Contents</source>
+        <translation>&amp;Sommaire</translation>
+    </message>
+    <message>
+        <source>&amp;Back</source>
+        <translation>&amp;Retour</translation>
+    </message>
+    <message>
+        <source>Opened %1 in your web browser.</source>
+        <translation>%1 est ouvert dans ton navigateur.</translation>
+    </message>
+    <message>
+        <source>That link can&apos;t be opened from Help.</source>
+        <translation>Ce lien ne s’ouvre pas depuis l’aide.</translation>
+    </message>
+    <message>
+        <source>You can keep playing; only the help is missing.</source>
+        <translation>Tu peux continuer à jouer, seule l’aide manque.</translation>
+    </message>
+    <message>
+        <source>Help is not available</source>
+        <translation>L’aide n’est pas disponible</translation>
+    </message>
+    <message>
+        <source>The help file could not be found.</source>
+        <translation>Le fichier d’aide est introuvable.</translation>
+    </message>
+    <message>
+        <source>The help file %1 could not be found.</source>
+        <translation>Le fichier d’aide %1 est introuvable.</translation>
+    </message>
+    <message>
+        <source>The help file %1 could not be opened.</source>
+        <translation>Le fichier d’aide %1 n’a pas pu être ouvert.</translation>
+    </message>
+    <message>
+        <source>Help topic %1 is not in the help file.</source>
+        <translation>Le sujet d’aide %1 n’est pas dans le fichier d’aide.</translation>
+    </message>
+    <message>
+        <source>The help file has no contents page.</source>
+        <translation>Le fichier d’aide n’a pas de sommaire.</translation>
+    </message>
+    <message>
+        <source>The part %1 is not in the help file.</source>
+        <translation>La partie %1 n’est pas dans le fichier d’aide.</translation>
+    </message>
+    <message>
+        <source>&lt;a href=&quot;#contents&quot;&gt;Show the contents&lt;/a&gt; to see what help there is.</source>
+        <translation>&lt;a href=&quot;#contents&quot;&gt;Affiche le sommaire&lt;/a&gt; pour voir l’aide disponible.</translation>
+    </message>
+    <message>
+        <source>Topic not found</source>
+        <translation>Sujet introuvable</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,262 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="it_IT">
+<context>
+    <name>About</name>
+    <message>
+        <source>  About Tessaro 4.0</source>
+        <translation>  Informazioni su Tessaro 4.0</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>Informazioni</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Chiudi</translation>
+    </message>
+</context>
+<context>
+    <name>Board</name>
+    <message>
+        <source>empty</source>
+        <translation>vuota</translation>
+    </message>
+    <message>
+        <source>tile %1 of %2, row %3, column %4, %5</source>
+        <translation>tessera %1 di %2, riga %3, colonna %4, %5</translation>
+    </message>
+    <message>
+        <source>in place</source>
+        <translation>al suo posto</translation>
+    </message>
+    <message>
+        <source>not in place</source>
+        <translation>non ancora al suo posto</translation>
+    </message>
+</context>
+<context>
+    <name>Browser</name>
+    <message>
+        <source>Sorry, Tessaro could not open this page in your web browser.
+
+To see it, type this address into your browser:
+
+%1</source>
+        <translation>Mi dispiace, Tessaro non è riuscito ad aprire questa pagina nel browser.
+
+Per vederla, scrivi questo indirizzo nel browser:
+
+%1</translation>
+    </message>
+</context>
+<context>
+    <name>Hint</name>
+    <message>
+        <source> Your Tessaro Hint ! </source>
+        <translation> Il tuo aiutino! </translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Chiudi</translation>
+    </message>
+    <message>
+        <source>The whole picture</source>
+        <translation>Tutta la figura</translation>
+    </message>
+</context>
+<context>
+    <name>Main</name>
+    <message>
+        <source>File    </source>
+        <translation>File    </translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Esci</translation>
+    </message>
+    <message>
+        <source> Help</source>
+        <translation> Aiuto</translation>
+    </message>
+    <message>
+        <source>How to Use</source>
+        <translation>Come si gioca</translation>
+    </message>
+    <message>
+        <source>Ordering Information</source>
+        <translation>Informazioni per l’ordine</translation>
+    </message>
+    <message>
+        <source>License Agreement</source>
+        <translation>Contratto di licenza</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>Informazioni su Tessaro</translation>
+    </message>
+    <message>
+        <source>Use Your Own Picture !</source>
+        <translation>Usa una tua immagine!</translation>
+    </message>
+    <message>
+        <source>Change Picture</source>
+        <translation>Cambia figura</translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation>Avanti</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Indietro</translation>
+    </message>
+    <message>
+        <source>Give Me A Hint !</source>
+        <translation>Dammi un aiutino!</translation>
+    </message>
+    <message>
+        <source>Show Picture Hint</source>
+        <translation>Mostra tutta l’immagine</translation>
+    </message>
+    <message>
+        <source>Load Custom  Image</source>
+        <translation>Carica la mia immagine</translation>
+    </message>
+    <message>
+        <source>Load Your Own Image</source>
+        <translation>Carica una tua immagine</translation>
+    </message>
+    <message>
+        <source>Next Picture</source>
+        <translation>Immagine successiva</translation>
+    </message>
+    <message>
+        <source>Previous Picture</source>
+        <translation>Immagine precedente</translation>
+    </message>
+    <message>
+        <source>JPEG Images</source>
+        <translation>Immagini JPEG</translation>
+    </message>
+    <message>
+        <source>GIF Images</source>
+        <translation>Immagini GIF</translation>
+    </message>
+    <message>
+        <source>Bitmap Images</source>
+        <translation>Immagini bitmap</translation>
+    </message>
+    <message>
+        <source>All Images</source>
+        <translation>Tutte le immagini</translation>
+    </message>
+</context>
+<context>
+    <name>OwnPicture</name>
+    <message>
+        <source>Wrong Image Size ! Must be 400 x 400 Pixels</source>
+        <translation>L’immagine ha la misura sbagliata! Deve essere di 400 x 400 pixel.</translation>
+    </message>
+    <message>
+        <source>This file is not a picture Tessaro can open. Please choose a JPEG, GIF or bitmap picture.</source>
+        <translation>Questo file non è un’immagine che Tessaro sa aprire. Scegli un’immagine JPEG, GIF o bitmap.</translation>
+    </message>
+    <message>
+        <source>Tessaro could not read this file.</source>
+        <translation>Tessaro non è riuscito a leggere questo file.</translation>
+    </message>
+</context>
+<context>
+    <name>Start</name>
+    <message>
+        <source>START</source>
+        <translation>GIOCA</translation>
+    </message>
+    <message>
+        <source>CANCEL</source>
+        <translation>ESCI</translation>
+    </message>
+</context>
+<context>
+    <name>Win</name>
+    <message>
+        <source>You Win !</source>
+        <translation>Hai vinto!</translation>
+    </message>
+    <message>
+        <source>OK !</source>
+        <translation>OK!</translation>
+    </message>
+</context>
+<context>
+    <name>maker</name>
+    <message>
+        <source>Games for little hands</source>
+        <translation>Giochi per piccole mani</translation>
+    </message>
+</context>
+<context>
+    <name>platform::HelpWindow</name>
+    <message>
+        <source>%1 Help</source>
+        <translation>Aiuto di %1</translation>
+    </message>
+    <message>
+        <source>&amp;Contents</source>
+        <translation>&amp;Indice</translation>
+    </message>
+    <message>
+        <source>&amp;Back</source>
+        <translation>In&amp;dietro</translation>
+    </message>
+    <message>
+        <source>Opened %1 in your web browser.</source>
+        <translation>%1 è aperto nel browser.</translation>
+    </message>
+    <message>
+        <source>That link can&apos;t be opened from Help.</source>
+        <translation>Questo collegamento non si apre dall’aiuto.</translation>
+    </message>
+    <message>
+        <source>You can keep playing; only the help is missing.</source>
+        <translation>Puoi continuare a giocare: manca solo l’aiuto.</translation>
+    </message>
+    <message>
+        <source>Help is not available</source>
+        <translation>L’aiuto non è disponibile</translation>
+    </message>
+    <message>
+        <source>The help file could not be found.</source>
+        <translation>Il file di aiuto non è stato trovato.</translation>
+    </message>
+    <message>
+        <source>The help file %1 could not be found.</source>
+        <translation>Il file di aiuto %1 non è stato trovato.</translation>
+    </message>
+    <message>
+        <source>The help file %1 could not be opened.</source>
+        <translation>Il file di aiuto %1 non si è potuto aprire.</translation>
+    </message>
+    <message>
+        <source>Help topic %1 is not in the help file.</source>
+        <translation>L’argomento %1 non è nel file di aiuto.</translation>
+    </message>
+    <message>
+        <source>The help file has no contents page.</source>
+        <translation>Il file di aiuto non ha un indice.</translation>
+    </message>
+    <message>
+        <source>The part %1 is not in the help file.</source>
+        <translation>La parte %1 non è nel file di aiuto.</translation>
+    </message>
+    <message>
+        <source>&lt;a href=&quot;#contents&quot;&gt;Show the contents&lt;/a&gt; to see what help there is.</source>
+        <translation>&lt;a href=&quot;#contents&quot;&gt;Guarda l’indice&lt;/a&gt; per vedere che aiuto c’è.</translation>
+    </message>
+    <message>
+        <source>Topic not found</source>
+        <translation>Argomento non trovato</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,262 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="nl_NL">
+<context>
+    <name>About</name>
+    <message>
+        <source>  About Tessaro 4.0</source>
+        <translation>  Over Tessaro 4.0</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>Over Tessaro</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Sluiten</translation>
+    </message>
+</context>
+<context>
+    <name>Board</name>
+    <message>
+        <source>empty</source>
+        <translation>leeg</translation>
+    </message>
+    <message>
+        <source>tile %1 of %2, row %3, column %4, %5</source>
+        <translation>stukje %1 van %2, rij %3, kolom %4, %5</translation>
+    </message>
+    <message>
+        <source>in place</source>
+        <translation>op de goede plek</translation>
+    </message>
+    <message>
+        <source>not in place</source>
+        <translation>nog niet op de goede plek</translation>
+    </message>
+</context>
+<context>
+    <name>Browser</name>
+    <message>
+        <source>Sorry, Tessaro could not open this page in your web browser.
+
+To see it, type this address into your browser:
+
+%1</source>
+        <translation>Sorry, Tessaro kon deze pagina niet openen in je webbrowser.
+
+Typ dit adres in je browser om hem te zien:
+
+%1</translation>
+    </message>
+</context>
+<context>
+    <name>Hint</name>
+    <message>
+        <source> Your Tessaro Hint ! </source>
+        <translation> Jouw hint! </translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Sluiten</translation>
+    </message>
+    <message>
+        <source>The whole picture</source>
+        <translation>Het hele plaatje</translation>
+    </message>
+</context>
+<context>
+    <name>Main</name>
+    <message>
+        <source>File    </source>
+        <translation>Bestand    </translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Stoppen</translation>
+    </message>
+    <message>
+        <source> Help</source>
+        <translation> Help</translation>
+    </message>
+    <message>
+        <source>How to Use</source>
+        <translation>Zo speel je</translation>
+    </message>
+    <message>
+        <source>Ordering Information</source>
+        <translation>Bestelinformatie</translation>
+    </message>
+    <message>
+        <source>License Agreement</source>
+        <translation>Licentieovereenkomst</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>Over Tessaro</translation>
+    </message>
+    <message>
+        <source>Use Your Own Picture !</source>
+        <translation>Jouw eigen plaatje!</translation>
+    </message>
+    <message>
+        <source>Change Picture</source>
+        <translation>Ander plaatje</translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation>Volgende</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Terug</translation>
+    </message>
+    <message>
+        <source>Give Me A Hint !</source>
+        <translation>Geef me een hint!</translation>
+    </message>
+    <message>
+        <source>Show Picture Hint</source>
+        <translation>Laat het hele plaatje zien</translation>
+    </message>
+    <message>
+        <source>Load Custom  Image</source>
+        <translation>Eigen plaatje laden</translation>
+    </message>
+    <message>
+        <source>Load Your Own Image</source>
+        <translation>Laad je eigen plaatje</translation>
+    </message>
+    <message>
+        <source>Next Picture</source>
+        <translation>Volgend plaatje</translation>
+    </message>
+    <message>
+        <source>Previous Picture</source>
+        <translation>Vorig plaatje</translation>
+    </message>
+    <message>
+        <source>JPEG Images</source>
+        <translation>JPEG-afbeeldingen</translation>
+    </message>
+    <message>
+        <source>GIF Images</source>
+        <translation>GIF-afbeeldingen</translation>
+    </message>
+    <message>
+        <source>Bitmap Images</source>
+        <translation>Bitmapafbeeldingen</translation>
+    </message>
+    <message>
+        <source>All Images</source>
+        <translation>Alle afbeeldingen</translation>
+    </message>
+</context>
+<context>
+    <name>OwnPicture</name>
+    <message>
+        <source>Wrong Image Size ! Must be 400 x 400 Pixels</source>
+        <translation>Dit plaatje heeft de verkeerde maat! Het moet 400 x 400 pixels zijn.</translation>
+    </message>
+    <message>
+        <source>This file is not a picture Tessaro can open. Please choose a JPEG, GIF or bitmap picture.</source>
+        <translation>Dit bestand is geen plaatje dat Tessaro kan openen. Kies een JPEG-, GIF- of bitmapplaatje.</translation>
+    </message>
+    <message>
+        <source>Tessaro could not read this file.</source>
+        <translation>Tessaro kon dit bestand niet lezen.</translation>
+    </message>
+</context>
+<context>
+    <name>Start</name>
+    <message>
+        <source>START</source>
+        <translation>SPELEN</translation>
+    </message>
+    <message>
+        <source>CANCEL</source>
+        <translation>STOPPEN</translation>
+    </message>
+</context>
+<context>
+    <name>Win</name>
+    <message>
+        <source>You Win !</source>
+        <translation>Gelukt!</translation>
+    </message>
+    <message>
+        <source>OK !</source>
+        <translation>OK!</translation>
+    </message>
+</context>
+<context>
+    <name>maker</name>
+    <message>
+        <source>Games for little hands</source>
+        <translation>Spel voor kleine handjes</translation>
+    </message>
+</context>
+<context>
+    <name>platform::HelpWindow</name>
+    <message>
+        <source>%1 Help</source>
+        <translation>%1 Help</translation>
+    </message>
+    <message>
+        <source>&amp;Contents</source>
+        <translation>&amp;Inhoud</translation>
+    </message>
+    <message>
+        <source>&amp;Back</source>
+        <translation>&amp;Terug</translation>
+    </message>
+    <message>
+        <source>Opened %1 in your web browser.</source>
+        <translation>%1 is geopend in je webbrowser.</translation>
+    </message>
+    <message>
+        <source>That link can&apos;t be opened from Help.</source>
+        <translation>Deze link kan niet vanuit Help worden geopend.</translation>
+    </message>
+    <message>
+        <source>You can keep playing; only the help is missing.</source>
+        <translation>Je kunt verder spelen; alleen de help ontbreekt.</translation>
+    </message>
+    <message>
+        <source>Help is not available</source>
+        <translation>Help is niet beschikbaar</translation>
+    </message>
+    <message>
+        <source>The help file could not be found.</source>
+        <translation>Het helpbestand is niet gevonden.</translation>
+    </message>
+    <message>
+        <source>The help file %1 could not be found.</source>
+        <translation>Het helpbestand %1 is niet gevonden.</translation>
+    </message>
+    <message>
+        <source>The help file %1 could not be opened.</source>
+        <translation>Het helpbestand %1 kon niet worden geopend.</translation>
+    </message>
+    <message>
+        <source>Help topic %1 is not in the help file.</source>
+        <translation>Helponderwerp %1 staat niet in het helpbestand.</translation>
+    </message>
+    <message>
+        <source>The help file has no contents page.</source>
+        <translation>Het helpbestand heeft geen inhoudspagina.</translation>
+    </message>
+    <message>
+        <source>The part %1 is not in the help file.</source>
+        <translation>Het deel %1 staat niet in het helpbestand.</translation>
+    </message>
+    <message>
+        <source>&lt;a href=&quot;#contents&quot;&gt;Show the contents&lt;/a&gt; to see what help there is.</source>
+        <translation>&lt;a href=&quot;#contents&quot;&gt;Bekijk de inhoud&lt;/a&gt; om te zien welke help er is.</translation>
+    </message>
+    <message>
+        <source>Topic not found</source>
+        <translation>Onderwerp niet gevonden</translation>
+    </message>
+</context>
+</TS>

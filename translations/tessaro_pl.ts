@@ -1,0 +1,262 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="pl_PL">
+<context>
+    <name>About</name>
+    <message>
+        <source>  About Tessaro 4.0</source>
+        <translation>  O grze Tessaro 4.0</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>O grze</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Zamknij</translation>
+    </message>
+</context>
+<context>
+    <name>Board</name>
+    <message>
+        <source>empty</source>
+        <translation>puste</translation>
+    </message>
+    <message>
+        <source>tile %1 of %2, row %3, column %4, %5</source>
+        <translation>kafelek %1 z %2, rząd %3, kolumna %4, %5</translation>
+    </message>
+    <message>
+        <source>in place</source>
+        <translation>na swoim miejscu</translation>
+    </message>
+    <message>
+        <source>not in place</source>
+        <translation>jeszcze nie na swoim miejscu</translation>
+    </message>
+</context>
+<context>
+    <name>Browser</name>
+    <message>
+        <source>Sorry, Tessaro could not open this page in your web browser.
+
+To see it, type this address into your browser:
+
+%1</source>
+        <translation>Niestety Tessaro nie może otworzyć tej strony w przeglądarce.
+
+Aby ją zobaczyć, wpisz ten adres w przeglądarce:
+
+%1</translation>
+    </message>
+</context>
+<context>
+    <name>Hint</name>
+    <message>
+        <source> Your Tessaro Hint ! </source>
+        <translation> Podpowiedź! </translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Zamknij</translation>
+    </message>
+    <message>
+        <source>The whole picture</source>
+        <translation>Cały obrazek</translation>
+    </message>
+</context>
+<context>
+    <name>Main</name>
+    <message>
+        <source>File    </source>
+        <translation>Plik    </translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Zakończ</translation>
+    </message>
+    <message>
+        <source> Help</source>
+        <translation> Pomoc</translation>
+    </message>
+    <message>
+        <source>How to Use</source>
+        <translation>Jak grać</translation>
+    </message>
+    <message>
+        <source>Ordering Information</source>
+        <translation>Informacje o zamówieniu</translation>
+    </message>
+    <message>
+        <source>License Agreement</source>
+        <translation>Umowa licencyjna</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>O grze Tessaro</translation>
+    </message>
+    <message>
+        <source>Use Your Own Picture !</source>
+        <translation>Użyj własnego obrazka!</translation>
+    </message>
+    <message>
+        <source>Change Picture</source>
+        <translation>Zmień obrazek</translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation>Dalej</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Wstecz</translation>
+    </message>
+    <message>
+        <source>Give Me A Hint !</source>
+        <translation>Daj mi podpowiedź!</translation>
+    </message>
+    <message>
+        <source>Show Picture Hint</source>
+        <translation>Pokazuje cały obrazek</translation>
+    </message>
+    <message>
+        <source>Load Custom  Image</source>
+        <translation>Wczytaj swój obrazek</translation>
+    </message>
+    <message>
+        <source>Load Your Own Image</source>
+        <translation>Wczytaj własny obrazek</translation>
+    </message>
+    <message>
+        <source>Next Picture</source>
+        <translation>Następny obrazek</translation>
+    </message>
+    <message>
+        <source>Previous Picture</source>
+        <translation>Poprzedni obrazek</translation>
+    </message>
+    <message>
+        <source>JPEG Images</source>
+        <translation>Obrazy JPEG</translation>
+    </message>
+    <message>
+        <source>GIF Images</source>
+        <translation>Obrazy GIF</translation>
+    </message>
+    <message>
+        <source>Bitmap Images</source>
+        <translation>Obrazy bitmapowe</translation>
+    </message>
+    <message>
+        <source>All Images</source>
+        <translation>Wszystkie obrazy</translation>
+    </message>
+</context>
+<context>
+    <name>OwnPicture</name>
+    <message>
+        <source>Wrong Image Size ! Must be 400 x 400 Pixels</source>
+        <translation>Zły rozmiar obrazka! Musi mieć 400 x 400 pikseli.</translation>
+    </message>
+    <message>
+        <source>This file is not a picture Tessaro can open. Please choose a JPEG, GIF or bitmap picture.</source>
+        <translation>Ten plik nie jest obrazkiem, który Tessaro umie otworzyć. Wybierz obrazek JPEG, GIF lub bitmapę.</translation>
+    </message>
+    <message>
+        <source>Tessaro could not read this file.</source>
+        <translation>Tessaro nie może odczytać tego pliku.</translation>
+    </message>
+</context>
+<context>
+    <name>Start</name>
+    <message>
+        <source>START</source>
+        <translation>GRAJ</translation>
+    </message>
+    <message>
+        <source>CANCEL</source>
+        <translation>WYJDŹ</translation>
+    </message>
+</context>
+<context>
+    <name>Win</name>
+    <message>
+        <source>You Win !</source>
+        <translation>Wygrana!</translation>
+    </message>
+    <message>
+        <source>OK !</source>
+        <translation>OK!</translation>
+    </message>
+</context>
+<context>
+    <name>maker</name>
+    <message>
+        <source>Games for little hands</source>
+        <translation>Gry dla małych rączek</translation>
+    </message>
+</context>
+<context>
+    <name>platform::HelpWindow</name>
+    <message>
+        <source>%1 Help</source>
+        <translation>%1 – Pomoc</translation>
+    </message>
+    <message>
+        <source>&amp;Contents</source>
+        <translation>&amp;Spis treści</translation>
+    </message>
+    <message>
+        <source>&amp;Back</source>
+        <translation>&amp;Wstecz</translation>
+    </message>
+    <message>
+        <source>Opened %1 in your web browser.</source>
+        <translation>Otwarto %1 w przeglądarce.</translation>
+    </message>
+    <message>
+        <source>That link can&apos;t be opened from Help.</source>
+        <translation>Tego odnośnika nie da się otworzyć w Pomocy.</translation>
+    </message>
+    <message>
+        <source>You can keep playing; only the help is missing.</source>
+        <translation>Możesz grać dalej, brakuje tylko pomocy.</translation>
+    </message>
+    <message>
+        <source>Help is not available</source>
+        <translation>Pomoc jest niedostępna</translation>
+    </message>
+    <message>
+        <source>The help file could not be found.</source>
+        <translation>Nie znaleziono pliku pomocy.</translation>
+    </message>
+    <message>
+        <source>The help file %1 could not be found.</source>
+        <translation>Nie znaleziono pliku pomocy %1.</translation>
+    </message>
+    <message>
+        <source>The help file %1 could not be opened.</source>
+        <translation>Nie udało się otworzyć pliku pomocy %1.</translation>
+    </message>
+    <message>
+        <source>Help topic %1 is not in the help file.</source>
+        <translation>Tematu pomocy %1 nie ma w pliku pomocy.</translation>
+    </message>
+    <message>
+        <source>The help file has no contents page.</source>
+        <translation>Plik pomocy nie ma spisu treści.</translation>
+    </message>
+    <message>
+        <source>The part %1 is not in the help file.</source>
+        <translation>Części %1 nie ma w pliku pomocy.</translation>
+    </message>
+    <message>
+        <source>&lt;a href=&quot;#contents&quot;&gt;Show the contents&lt;/a&gt; to see what help there is.</source>
+        <translation>&lt;a href=&quot;#contents&quot;&gt;Pokaż spis treści&lt;/a&gt;, aby zobaczyć, jaka pomoc jest dostępna.</translation>
+    </message>
+    <message>
+        <source>Topic not found</source>
+        <translation>Nie znaleziono tematu</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,262 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="pt_BR">
+<context>
+    <name>About</name>
+    <message>
+        <source>  About Tessaro 4.0</source>
+        <translation>  Sobre o Tessaro 4.0</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>Sobre o Tessaro</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fechar</translation>
+    </message>
+</context>
+<context>
+    <name>Board</name>
+    <message>
+        <source>empty</source>
+        <translation>vazia</translation>
+    </message>
+    <message>
+        <source>tile %1 of %2, row %3, column %4, %5</source>
+        <translation>peça %1 de %2, linha %3, coluna %4, %5</translation>
+    </message>
+    <message>
+        <source>in place</source>
+        <translation>no lugar certo</translation>
+    </message>
+    <message>
+        <source>not in place</source>
+        <translation>ainda fora do lugar</translation>
+    </message>
+</context>
+<context>
+    <name>Browser</name>
+    <message>
+        <source>Sorry, Tessaro could not open this page in your web browser.
+
+To see it, type this address into your browser:
+
+%1</source>
+        <translation>Desculpe, o Tessaro não conseguiu abrir esta página no seu navegador.
+
+Para vê-la, digite este endereço no navegador:
+
+%1</translation>
+    </message>
+</context>
+<context>
+    <name>Hint</name>
+    <message>
+        <source> Your Tessaro Hint ! </source>
+        <translation> Sua dica! </translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fechar</translation>
+    </message>
+    <message>
+        <source>The whole picture</source>
+        <translation>A imagem inteira</translation>
+    </message>
+</context>
+<context>
+    <name>Main</name>
+    <message>
+        <source>File    </source>
+        <translation>Arquivo    </translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Sair</translation>
+    </message>
+    <message>
+        <source> Help</source>
+        <translation> Ajuda</translation>
+    </message>
+    <message>
+        <source>How to Use</source>
+        <translation>Como jogar</translation>
+    </message>
+    <message>
+        <source>Ordering Information</source>
+        <translation>Informações de pedido</translation>
+    </message>
+    <message>
+        <source>License Agreement</source>
+        <translation>Contrato de licença</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>Sobre o Tessaro</translation>
+    </message>
+    <message>
+        <source>Use Your Own Picture !</source>
+        <translation>Use sua própria imagem!</translation>
+    </message>
+    <message>
+        <source>Change Picture</source>
+        <translation>Trocar imagem</translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation>Próxima</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Voltar</translation>
+    </message>
+    <message>
+        <source>Give Me A Hint !</source>
+        <translation>Me dá uma dica!</translation>
+    </message>
+    <message>
+        <source>Show Picture Hint</source>
+        <translation>Mostra a imagem inteira</translation>
+    </message>
+    <message>
+        <source>Load Custom  Image</source>
+        <translation>Abrir minha imagem</translation>
+    </message>
+    <message>
+        <source>Load Your Own Image</source>
+        <translation>Abra sua própria imagem</translation>
+    </message>
+    <message>
+        <source>Next Picture</source>
+        <translation>Próxima imagem</translation>
+    </message>
+    <message>
+        <source>Previous Picture</source>
+        <translation>Imagem anterior</translation>
+    </message>
+    <message>
+        <source>JPEG Images</source>
+        <translation>Imagens JPEG</translation>
+    </message>
+    <message>
+        <source>GIF Images</source>
+        <translation>Imagens GIF</translation>
+    </message>
+    <message>
+        <source>Bitmap Images</source>
+        <translation>Imagens bitmap</translation>
+    </message>
+    <message>
+        <source>All Images</source>
+        <translation>Todas as imagens</translation>
+    </message>
+</context>
+<context>
+    <name>OwnPicture</name>
+    <message>
+        <source>Wrong Image Size ! Must be 400 x 400 Pixels</source>
+        <translation>A imagem tem o tamanho errado! Ela precisa ter 400 x 400 pixels.</translation>
+    </message>
+    <message>
+        <source>This file is not a picture Tessaro can open. Please choose a JPEG, GIF or bitmap picture.</source>
+        <translation>Este arquivo não é uma imagem que o Tessaro consegue abrir. Escolha uma imagem JPEG, GIF ou bitmap.</translation>
+    </message>
+    <message>
+        <source>Tessaro could not read this file.</source>
+        <translation>O Tessaro não conseguiu ler este arquivo.</translation>
+    </message>
+</context>
+<context>
+    <name>Start</name>
+    <message>
+        <source>START</source>
+        <translation>JOGAR</translation>
+    </message>
+    <message>
+        <source>CANCEL</source>
+        <translation>SAIR</translation>
+    </message>
+</context>
+<context>
+    <name>Win</name>
+    <message>
+        <source>You Win !</source>
+        <translation>Parabéns!</translation>
+    </message>
+    <message>
+        <source>OK !</source>
+        <translation>OK!</translation>
+    </message>
+</context>
+<context>
+    <name>maker</name>
+    <message>
+        <source>Games for little hands</source>
+        <translation>Jogos para mãozinhas</translation>
+    </message>
+</context>
+<context>
+    <name>platform::HelpWindow</name>
+    <message>
+        <source>%1 Help</source>
+        <translation>Ajuda do %1</translation>
+    </message>
+    <message>
+        <source>&amp;Contents</source>
+        <translation>&amp;Conteúdo</translation>
+    </message>
+    <message>
+        <source>&amp;Back</source>
+        <translation>&amp;Voltar</translation>
+    </message>
+    <message>
+        <source>Opened %1 in your web browser.</source>
+        <translation>%1 foi aberto no seu navegador.</translation>
+    </message>
+    <message>
+        <source>That link can&apos;t be opened from Help.</source>
+        <translation>Este link não pode ser aberto pela Ajuda.</translation>
+    </message>
+    <message>
+        <source>You can keep playing; only the help is missing.</source>
+        <translation>Você pode continuar jogando; só a ajuda está faltando.</translation>
+    </message>
+    <message>
+        <source>Help is not available</source>
+        <translation>A ajuda não está disponível</translation>
+    </message>
+    <message>
+        <source>The help file could not be found.</source>
+        <translation>O arquivo de ajuda não foi encontrado.</translation>
+    </message>
+    <message>
+        <source>The help file %1 could not be found.</source>
+        <translation>O arquivo de ajuda %1 não foi encontrado.</translation>
+    </message>
+    <message>
+        <source>The help file %1 could not be opened.</source>
+        <translation>Não foi possível abrir o arquivo de ajuda %1.</translation>
+    </message>
+    <message>
+        <source>Help topic %1 is not in the help file.</source>
+        <translation>O tópico de ajuda %1 não está no arquivo de ajuda.</translation>
+    </message>
+    <message>
+        <source>The help file has no contents page.</source>
+        <translation>O arquivo de ajuda não tem página de conteúdo.</translation>
+    </message>
+    <message>
+        <source>The part %1 is not in the help file.</source>
+        <translation>A parte %1 não está no arquivo de ajuda.</translation>
+    </message>
+    <message>
+        <source>&lt;a href=&quot;#contents&quot;&gt;Show the contents&lt;/a&gt; to see what help there is.</source>
+        <translation>&lt;a href=&quot;#contents&quot;&gt;Veja o conteúdo&lt;/a&gt; para saber que ajuda existe.</translation>
+    </message>
+    <message>
+        <source>Topic not found</source>
+        <translation>Tópico não encontrado</translation>
+    </message>
+</context>
+</TS>
