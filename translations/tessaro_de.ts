@@ -258,5 +258,25 @@ Gib diese Adresse selbst im Browser ein:
         <source>Topic not found</source>
         <translation>Thema nicht gefunden</translation>
     </message>
+    <message>
+        <source>Its parts are nested more deeply than a help page needs.</source>
+        <translation>Ihre Teile sind tiefer verschachtelt, als eine Hilfeseite es braucht.</translation>
+    </message>
+    <message>
+        <source>It has a table inside a table; help pages keep to simple tables.</source>
+        <translation>Sie hat eine Tabelle in einer Tabelle; Hilfeseiten nutzen nur einfache Tabellen.</translation>
+    </message>
+    <message>
+        <source>It uses %1, which help pages don&apos;t use.</source>
+        <translation>Sie verwendet %1, was Hilfeseiten nicht verwenden.</translation>
+    </message>
+    <message>
+        <source>The help file %1 may be damaged.</source>
+        <translation>Die Hilfedatei %1 ist vielleicht beschädigt.</translation>
+    </message>
+    <message>
+        <source>This help page can&apos;t be shown</source>
+        <translation>Diese Hilfeseite kann nicht angezeigt werden</translation>
+    </message>
 </context>
 </TS>

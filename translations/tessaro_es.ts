@@ -258,5 +258,25 @@ Para verla, escribe esta dirección en tu navegador:
         <source>Topic not found</source>
         <translation>Tema no encontrado</translation>
     </message>
+    <message>
+        <source>Its parts are nested more deeply than a help page needs.</source>
+        <translation>Sus partes están anidadas más a fondo de lo que necesita una página de ayuda.</translation>
+    </message>
+    <message>
+        <source>It has a table inside a table; help pages keep to simple tables.</source>
+        <translation>Tiene una tabla dentro de otra; las páginas de ayuda solo usan tablas sencillas.</translation>
+    </message>
+    <message>
+        <source>It uses %1, which help pages don&apos;t use.</source>
+        <translation>Usa %1, que las páginas de ayuda no usan.</translation>
+    </message>
+    <message>
+        <source>The help file %1 may be damaged.</source>
+        <translation>Puede que el archivo de ayuda %1 esté dañado.</translation>
+    </message>
+    <message>
+        <source>This help page can&apos;t be shown</source>
+        <translation>No se puede mostrar esta página de ayuda</translation>
+    </message>
 </context>
 </TS>

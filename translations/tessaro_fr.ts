@@ -258,5 +258,25 @@ Pour la voir, tape cette adresse dans ton navigateur&#xa0;:
         <source>Topic not found</source>
         <translation>Sujet introuvable</translation>
     </message>
+    <message>
+        <source>Its parts are nested more deeply than a help page needs.</source>
+        <translation>Ses éléments sont imbriqués plus profondément qu’une page d’aide n’en a besoin.</translation>
+    </message>
+    <message>
+        <source>It has a table inside a table; help pages keep to simple tables.</source>
+        <translation>Elle contient un tableau dans un tableau ; les pages d’aide n’utilisent que des tableaux simples.</translation>
+    </message>
+    <message>
+        <source>It uses %1, which help pages don&apos;t use.</source>
+        <translation>Elle utilise %1, que les pages d’aide n’utilisent pas.</translation>
+    </message>
+    <message>
+        <source>The help file %1 may be damaged.</source>
+        <translation>Le fichier d’aide %1 est peut-être abîmé.</translation>
+    </message>
+    <message>
+        <source>This help page can&apos;t be shown</source>
+        <translation>Impossible d’afficher cette page d’aide</translation>
+    </message>
 </context>
 </TS>

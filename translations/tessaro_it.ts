@@ -258,5 +258,25 @@ Per vederla, scrivi questo indirizzo nel browser:
         <source>Topic not found</source>
         <translation>Argomento non trovato</translation>
     </message>
+    <message>
+        <source>Its parts are nested more deeply than a help page needs.</source>
+        <translation>Le sue parti sono annidate più a fondo di quanto serva a una pagina di aiuto.</translation>
+    </message>
+    <message>
+        <source>It has a table inside a table; help pages keep to simple tables.</source>
+        <translation>Contiene una tabella dentro una tabella; le pagine di aiuto usano solo tabelle semplici.</translation>
+    </message>
+    <message>
+        <source>It uses %1, which help pages don&apos;t use.</source>
+        <translation>Usa %1, che le pagine di aiuto non usano.</translation>
+    </message>
+    <message>
+        <source>The help file %1 may be damaged.</source>
+        <translation>Il file di aiuto %1 potrebbe essere danneggiato.</translation>
+    </message>
+    <message>
+        <source>This help page can&apos;t be shown</source>
+        <translation>Impossibile mostrare questa pagina di aiuto</translation>
+    </message>
 </context>
 </TS>

@@ -258,5 +258,25 @@ Aby ją zobaczyć, wpisz ten adres w przeglądarce:
         <source>Topic not found</source>
         <translation>Nie znaleziono tematu</translation>
     </message>
+    <message>
+        <source>Its parts are nested more deeply than a help page needs.</source>
+        <translation>Jej części są zagnieżdżone głębiej, niż potrzebuje strona pomocy.</translation>
+    </message>
+    <message>
+        <source>It has a table inside a table; help pages keep to simple tables.</source>
+        <translation>Ma tabelę w tabeli; strony pomocy używają tylko prostych tabel.</translation>
+    </message>
+    <message>
+        <source>It uses %1, which help pages don&apos;t use.</source>
+        <translation>Używa %1, czego strony pomocy nie używają.</translation>
+    </message>
+    <message>
+        <source>The help file %1 may be damaged.</source>
+        <translation>Plik pomocy %1 może być uszkodzony.</translation>
+    </message>
+    <message>
+        <source>This help page can&apos;t be shown</source>
+        <translation>Nie można pokazać tej strony pomocy</translation>
+    </message>
 </context>
 </TS>

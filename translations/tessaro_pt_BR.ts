@@ -258,5 +258,25 @@ Para vê-la, digite este endereço no navegador:
         <source>Topic not found</source>
         <translation>Tópico não encontrado</translation>
     </message>
+    <message>
+        <source>Its parts are nested more deeply than a help page needs.</source>
+        <translation>As partes dela estão aninhadas mais fundo do que uma página de ajuda precisa.</translation>
+    </message>
+    <message>
+        <source>It has a table inside a table; help pages keep to simple tables.</source>
+        <translation>Ela tem uma tabela dentro de outra; as páginas de ajuda usam só tabelas simples.</translation>
+    </message>
+    <message>
+        <source>It uses %1, which help pages don&apos;t use.</source>
+        <translation>Ela usa %1, que as páginas de ajuda não usam.</translation>
+    </message>
+    <message>
+        <source>The help file %1 may be damaged.</source>
+        <translation>O arquivo de ajuda %1 pode estar danificado.</translation>
+    </message>
+    <message>
+        <source>This help page can&apos;t be shown</source>
+        <translation>Não dá para mostrar esta página de ajuda</translation>
+    </message>
 </context>
 </TS>

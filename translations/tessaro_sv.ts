@@ -258,5 +258,25 @@ Skriv den här adressen i webbläsaren för att se den:
         <source>Topic not found</source>
         <translation>Avsnittet hittades inte</translation>
     </message>
+    <message>
+        <source>Its parts are nested more deeply than a help page needs.</source>
+        <translation>Dess delar är djupare inbäddade än en hjälpsida behöver.</translation>
+    </message>
+    <message>
+        <source>It has a table inside a table; help pages keep to simple tables.</source>
+        <translation>Den har en tabell i en tabell; hjälpsidor använder bara enkla tabeller.</translation>
+    </message>
+    <message>
+        <source>It uses %1, which help pages don&apos;t use.</source>
+        <translation>Den använder %1, som hjälpsidor inte använder.</translation>
+    </message>
+    <message>
+        <source>The help file %1 may be damaged.</source>
+        <translation>Hjälpfilen %1 kan vara skadad.</translation>
+    </message>
+    <message>
+        <source>This help page can&apos;t be shown</source>
+        <translation>Den här hjälpsidan kan inte visas</translation>
+    </message>
 </context>
 </TS>
