@@ -1,11 +1,8 @@
 #include "placement.h"
 
-#include <QGuiApplication>
+#include <QApplication>
 #include <QScreen>
 #include <algorithm>
-
-#include "platform/form.h"
-#include "windows/main.h"
 
 void centreOnScreen(QWidget* window) {
     const QScreen* screen = QGuiApplication::primaryScreen();
@@ -71,9 +68,9 @@ void placeBesideMain(QWidget* window) {
 }
 
 void centreOnMain(QWidget* window) {
-    if (platform::formExists<Main>() && platform::form<Main>().isLoaded()) {
-        const QWidget* main = platform::form<Main>().window();
-        if (main->isVisible()) {
+    // Found by its name, so the small windows need not know the game window's class.
+    for (const QWidget* main : QApplication::topLevelWidgets()) {
+        if (main->objectName() == QLatin1String("Main") && main->isVisible()) {
             window->move(main->geometry().center() -
                          QPoint(window->width() / 2, window->height() / 2));
             return;
