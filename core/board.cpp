@@ -70,6 +70,8 @@ std::optional<DealStep> Board::step(RandomSource& random) {
                 phase_ = Phase::Starting;
                 return step(random);
             }
+            // The picture is not needed until the next deal: no second copy of it in memory.
+            source_ = QImage();
             phase_ = Phase::Idle;
             return std::nullopt;
     }

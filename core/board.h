@@ -59,7 +59,7 @@ class Board {
     std::optional<DealStep> step(RandomSource& random);
     bool dealing() const { return phase_ != Phase::Idle; }
     quint32 dealNumber() const { return deal_; }
-    // The picture the current deal cuts.
+    // The picture the running deal cuts (null between deals).
     const QImage& source() const { return source_; }
 
     TileRef cell(int i) const { return cells_.at(i); }

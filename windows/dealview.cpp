@@ -18,6 +18,9 @@ void DealView::play(core::RandomSource& random, const std::function<void()>& pau
             pause();
         }
     }
+    // Between deals the converted picture would only take memory.
+    source_ = Picture();
+    sourceKey_ = 0;
 }
 
 void DealView::apply(const DealStep& step) {
