@@ -507,16 +507,22 @@ e2e_solve_board() {
         e2e_read_board "$E2E_SHOT"
         placed "$1"
     }
-    while :; do
+    # read_whole: a fresh screenshot where every cell shows a square of the picture (a busy
+    # machine may show a cell half repainted for a moment), or the Win window has come.
+    read_whole() {
         e2e_shot solve
         # Looked for after the screenshot: a Win window that maps meanwhile may cover cells.
-        e2e_win_window >/dev/null && break
+        e2e_win_window >/dev/null && return 0
         e2e_read_board "$E2E_SHOT"
-        # A square the picture does not have means the screen is not what was dealt.
         for ((i = 0; i < cells; i++)); do
-            printf '%s\n' "${squares[@]}" | grep -qx "${CELLS[$i]}" ||
-                e2e_fail "cell $i shows no square of $(basename "$1") (see $E2E_SHOT)"
+            printf '%s\n' "${squares[@]}" | grep -qx "${CELLS[$i]}" || return 1
         done
+    }
+    while :; do
+        # A square the picture does not have means the screen is not what was dealt.
+        e2e_wait 5 read_whole ||
+            e2e_fail "cell $i shows no square of $(basename "$1") (see $E2E_SHOT)"
+        e2e_win_window >/dev/null && break
         from=-1
         for ((i = 0; i < cells; i++)); do
             if ! placed "$i"; then
