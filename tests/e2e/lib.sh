@@ -166,8 +166,13 @@ e2e_start_x() {
 e2e_wm_ready() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; }
 
 e2e_start_game() {
-    # The game draws on the X server whatever the caller's shell asked for.
-    QT_QPA_PLATFORM=xcb WAYLAND_DISPLAY='' "$E2E_BIN" "${E2E_GAME_ARGS[@]}" \
+    # The game draws on the X server whatever the caller's shell asked for, and speaks English
+    # unless the script asks for a language in E2E_LANGUAGE ("de", "pl": a LANGUAGE value, so
+    # the test machine need not have that locale generated).
+    local speech=(LANG=C.UTF-8)
+    [ -z "${E2E_LANGUAGE:-}" ] || speech=(-u LANG LC_CTYPE=C.UTF-8 LANGUAGE="$E2E_LANGUAGE")
+    env -u LC_ALL -u LC_MESSAGES -u LANGUAGE "${speech[@]}" \
+        QT_QPA_PLATFORM=xcb WAYLAND_DISPLAY='' "$E2E_BIN" "${E2E_GAME_ARGS[@]}" \
         >>"$E2E_WORK/game.log" 2>&1 &
     E2E_GAME_PID=$!
     e2e_log "game started (pid $E2E_GAME_PID)"
@@ -439,13 +444,13 @@ e2e_solve() {
     while :; do
         e2e_shot solve
         e2e_read_board "$E2E_SHOT"
-        for i in $(seq 0 15); do
+        for i in $(seq 0 $((E2E_GRID * E2E_GRID - 1))); do
             printf '%s\n' "${squares[@]}" | grep -qx "${CELLS[$i]}" ||
                 e2e_fail "cell $i shows no square of $(basename "$1") (see $E2E_SHOT)"
         done
         # Cells in place count as the game counts them: a twin square is in place too.
         local wrong=()
-        for i in $(seq 0 15); do
+        for i in $(seq 0 $((E2E_GRID * E2E_GRID - 1))); do
             [ "${CELLS[$i]}" = "${squares[$i]}" ] || wrong+=("$i")
         done
         [ "${#wrong[@]}" -gt 0 ] || return 0
@@ -453,6 +458,30 @@ e2e_solve() {
         to=-1
         for j in "${wrong[@]}"; do
             if [ "$j" -ne "$from" ] && [ "${squares[$j]}" = "${CELLS[$from]}" ]; then
+                to=$j
+                break
+            fi
+        done
+        [ "$to" -ge 0 ] || e2e_fail "no wrong cell wants the square in cell $from (see $E2E_SHOT)"
+        MOVES=$((MOVES + 1))
+        [ "$MOVES" -le 15 ] || e2e_fail "16 moves and the board is still not whole"
+        e2e_click_cell "$from"
+        e2e_click_cell "$to"
+        # The last move: the caller decides what to wait for.
+        if [ "${#wrong[@]}" -eq 2 ]; then
+            return 0
+        fi
+        local want=${CELLS[$from]}
+        shown_at() {
+            e2e_shot move
+            e2e_read_board "$E2E_SHOT"
+            [ "${CELLS[$1]}" = "$2" ]
+        }
+        e2e_wait 5 shown_at "$to" "$want" ||
+            e2e_fail "moving cell $from to $to did not show on the board (see $E2E_SHOT)"
+    done
+}
+
 # Screen reader -----------------------------------------------------------------------------
 
 # e2e_start_a11y: a private session bus with the accessibility bus on it, so a game started
@@ -543,23 +572,6 @@ e2e_solve_board() {
             fi
         done
         [ "$to" -ge 0 ] || e2e_fail "no wrong cell wants the square in cell $from (see $E2E_SHOT)"
-        MOVES=$((MOVES + 1))
-        [ "$MOVES" -le 15 ] || e2e_fail "16 moves and the board is still not whole"
-        e2e_click_cell "$from"
-        e2e_click_cell "$to"
-        # The last move: the caller decides what to wait for.
-        if [ "${#wrong[@]}" -eq 2 ]; then
-            return 0
-        fi
-        local want=${CELLS[$from]}
-        shown_at() {
-            e2e_shot move
-            e2e_read_board "$E2E_SHOT"
-            [ "${CELLS[$1]}" = "$2" ]
-        }
-        e2e_wait 5 shown_at "$to" "$want" ||
-            e2e_fail "moving cell $from to $to did not show on the board (see $E2E_SHOT)"
-    done
         moves=$((moves + 1))
         [ "$moves" -lt "$cells" ] || e2e_fail "$cells moves and the board is still not whole"
         e2e_click_cell "$from"
