@@ -8,6 +8,7 @@
 #include "platform/fonts.h"
 #include "platform/form.h"
 #include "platform/language.h"
+#include "windows/main.h"
 #include "windows/start.h"
 
 void tessaroInitResources();
@@ -28,6 +29,13 @@ void defineOptions(QCommandLineParser& parser) {
                       QStringLiteral("Show this help and exit.")});
     parser.addOption({{QStringLiteral("v"), QStringLiteral("version")},
                       QStringLiteral("Show the version and exit.")});
+    parser.addOption({QStringLiteral("grid"),
+                      QStringLiteral("Play on a board of <n> x <n> tiles, <n> from %1 to %2 "
+                                     "(default %3).")
+                          .arg(core::kMinGrid)
+                          .arg(core::kMaxGrid)
+                          .arg(core::kDefaultGrid),
+                      QStringLiteral("n"), QString::number(core::kDefaultGrid)});
 
     // Options QApplication takes for itself: accepted and left in argv for it, not listed.
     const struct {
@@ -68,6 +76,14 @@ int answerCommandLine(QCommandLineParser& parser, const QStringList& arguments) 
         error = QStringLiteral("Unexpected argument '%1': the game takes no files.")
                     .arg(parser.positionalArguments().constFirst());
     }
+    bool isNumber = false;
+    const int grid = parser.value(QStringLiteral("grid")).toInt(&isNumber);
+    if (error.isEmpty() && (!isNumber || !core::Grid::valid(grid))) {
+        error = QStringLiteral("--grid takes a board size from %1 to %2, not '%3'.")
+                    .arg(core::kMinGrid)
+                    .arg(core::kMaxGrid)
+                    .arg(parser.value(QStringLiteral("grid")));
+    }
     if (!error.isEmpty()) {
         print(
             stderr,
@@ -106,6 +122,9 @@ int main(int argc, char** argv) {
     QApplication::setDesktopFileName(QStringLiteral("example.pebblewick.Tessaro"));
     // The forms decide when the program ends, not the last visible window.
     QApplication::setQuitOnLastWindowClosed(false);
+
+    Main::setGridSize(parser.value(QStringLiteral("grid")).toInt());
+
     tessaroInitResources();
     platform::installTranslations();
 

@@ -25,31 +25,28 @@ namespace {
 using platform::Picture;
 using platform::PictureBox;
 
-// The Main window's cells and tile list, without the window: the deal only ever touches these.
+// The Main window's cells, tile list and board view, without the window: the deal only ever
+// touches these. The view pauses nowhere, so no event handling is timed.
 struct Cells {
-    Cells() {
-        for (auto& box : boxes) {
-            box = std::make_unique<PictureBox>();
-            box->resize(core::kTileSide, core::kTileSide);
+    explicit Cells(core::Board& board)
+        : view([this](int i) { return boxes[i].get(); }, list, board) {
+        for (int i = 0; i < board.cellCount(); ++i) {
+            auto& box = boxes.emplace_back(std::make_unique<PictureBox>());
+            box->resize(board.grid().square(i).size());
             box->setBackColor(QColor(0x41, 0x62, 0x3E));
         }
     }
-    std::array<std::unique_ptr<PictureBox>, core::kCells> boxes;
+    std::vector<std::unique_ptr<PictureBox>> boxes;
     platform::ImageList list;
+    DealView view;
 };
-
-// The game's own deal view on these cells, with pump() doing nothing so no event handling is
-// timed. Main makes a new view for every deal.
-DealView viewOf(Cells& cells, const core::Board& board) {
-    return DealView([&cells](int i) { return cells.boxes[i].get(); }, cells.list, board);
-}
 
 // A gallery picture as the game decodes it (a 64-colour indexed PNG); falls back to a drawn
 // picture of the same size if the art is missing, so the benchmark still measures something.
 QImage galleryImage() {
     QImage img(QStringLiteral(":/art/gallery/00.png"));
-    if (img.isNull() || img.size() != QSize(core::kSourceSide, core::kSourceSide)) {
-        img = QImage(core::kSourceSide, core::kSourceSide, QImage::Format_RGB32);
+    if (img.isNull() || img.size() != QSize(core::kPictureSide, core::kPictureSide)) {
+        img = QImage(core::kPictureSide, core::kPictureSide, QImage::Format_RGB32);
         for (int y = 0; y < img.height(); ++y) {
             auto* row = reinterpret_cast<QRgb*>(img.scanLine(y));
             for (int x = 0; x < img.width(); ++x) {
@@ -68,12 +65,12 @@ void BM_Deal(benchmark::State& state) {
         source = source.convertToFormat(QImage::Format_RGB32);
     }
     state.SetLabel(state.range(0) == 0 ? "gallery, indexed" : "32-bit");
-    Cells cells;
     core::Board board;
+    Cells cells(board);
     platform::ClockRandom random;
     for (auto _ : state) {
-        DealView view = viewOf(cells, board);
-        board.deal(source, random, view);
+        board.deal(source);
+        cells.view.play(random);
     }
     benchmark::DoNotOptimize(board.cell(0));
 }
@@ -83,12 +80,12 @@ BENCHMARK(BM_Deal)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 // still without event pumping).
 void BM_DecodeAndDeal(benchmark::State& state) {
     const Picture stored = Picture::fromFile(QStringLiteral(":/art/gallery/00.png"));
-    Cells cells;
     core::Board board;
+    Cells cells(board);
     platform::ClockRandom random;
     for (auto _ : state) {
-        DealView view = viewOf(cells, board);
-        board.deal(stored.image(), random, view);
+        board.deal(stored.image());
+        cells.view.play(random);
     }
     benchmark::DoNotOptimize(board.cell(0));
 }
@@ -96,8 +93,8 @@ BENCHMARK(BM_DecodeAndDeal)->Unit(benchmark::kMicrosecond);
 
 // Puts every tile on its own cell with the player's own moves (pick up, drop = swap).
 void solve(core::Board& board) {
-    for (int i = 0; i < core::kCells; ++i) {
-        for (int j = i; j < core::kCells; ++j) {
+    for (int i = 0; i < board.cellCount(); ++i) {
+        for (int j = i; j < board.cellCount(); ++j) {
             if (board.cell(j).tile == i) {
                 if (j != i) {
                     board.press(j, 1);
@@ -111,11 +108,11 @@ void solve(core::Board& board) {
 
 // The worst case for the watch: a solved board makes isSolved check all 16 cells.
 void BM_IsSolved(benchmark::State& state) {
-    Cells cells;
     core::Board board;
+    Cells cells(board);
     platform::ClockRandom random;
-    DealView view = viewOf(cells, board);
-    board.deal(galleryImage(), random, view);
+    board.deal(galleryImage());
+    cells.view.play(random);
     solve(board);
     if (!board.isSolved()) {
         state.SkipWithError("could not solve the board");

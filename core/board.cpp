@@ -5,77 +5,98 @@
 
 namespace core {
 
-Board::Board() {
-    for (int i = 0; i < kCells; ++i) {
+Board::Board(int grid) : grid_(grid) {
+    const int n = grid_.cells();
+    Used = QList<qint16>(n, 0);
+    cells_ = QList<TileRef>(n);
+    twin_.resize(n);
+    for (int i = 0; i < n; ++i) {
         twin_[i] = qint16(i);
     }
 }
 
-void Board::deal(const QImage& source, RandomSource& random, DealHooks& hooks) {
-    if (dealing_) {
+bool Board::deal(const QImage& source) {
+    if (dealing()) {
         pendingSource_ = source;
         pending_ = true;
-        return;
+        return false;
     }
-    dealing_ = true;
-    dealOnce(source, random, hooks);
-    while (pending_) {
-        pending_ = false;
-        dealOnce(QImage(pendingSource_), random, hooks);
-    }
-    pendingSource_ = QImage();
-    dealing_ = false;
-    hooks.dealFinished();
+    source_ = source;
+    phase_ = Phase::Starting;
+    return true;
 }
 
-void Board::dealOnce(const QImage& source, RandomSource& random, DealHooks& hooks) {
-    carrying_ = false;
-    CutCol = 0;
-    CutRow = 0;
-    ++deal_;
-    hooks.tilesCleared();
-    findTwins(source);
-
-    for (int i = 0; i < kCells; ++i) {
-        hooks.pieceCut(i, source, kTileSide * CutCol, kTileSide * CutRow);
-        if (++CutCol == kGrid) {
+std::optional<DealStep> Board::step(RandomSource& random) {
+    const int n = grid_.cells();
+    switch (phase_) {
+        case Phase::Idle:
+            return std::nullopt;
+        case Phase::Starting:
+            // A deal ends any carry: a tile of the old picture must never land on the new board.
+            carrying_ = false;
             CutCol = 0;
-            ++CutRow;
-        }
-        hooks.pump();
+            CutRow = 0;
+            ++deal_;
+            findTwins();
+            phase_ = Phase::Cutting;
+            next_ = 0;
+            return DealStep{DealStep::Kind::Started, -1, {}};
+        case Phase::Cutting:
+            if (next_ < n) {
+                const DealStep cut{DealStep::Kind::Cut, next_, grid_.squareAt(CutCol, CutRow)};
+                if (++CutCol == grid_.size()) {
+                    CutCol = 0;
+                    ++CutRow;
+                }
+                ++next_;
+                return cut;
+            }
+            Used.fill(0);
+            phase_ = Phase::Dealing;
+            next_ = 0;
+            [[fallthrough]];
+        case Phase::Dealing:
+            if (next_ < n) {
+                do {
+                    Drawn = drawTile(random, n);
+                } while (Used[Drawn] == kDealtMark);
+                cells_[next_] = TileRef{deal_, Drawn};
+                Used[Drawn] = kDealtMark;
+                return DealStep{DealStep::Kind::Dealt, next_++, {}};
+            }
+            if (pending_) {
+                pending_ = false;
+                source_ = pendingSource_;
+                pendingSource_ = QImage();
+                phase_ = Phase::Starting;
+                return step(random);
+            }
+            // The picture is not needed until the next deal: no second copy of it in memory.
+            source_ = QImage();
+            phase_ = Phase::Idle;
+            return std::nullopt;
     }
-
-    Used.fill(0);
-    for (int i = 0; i < kCells; ++i) {
-        hooks.cellCleared(i);
-        do {
-            Drawn = drawTile(random);
-        } while (Used[Drawn] == kDealtMark);
-        cells_[i] = TileRef{deal_, Drawn};
-        hooks.cellDealt(i, cells_[i]);
-        Used[Drawn] = kDealtMark;
-        hooks.pump();
-    }
+    return std::nullopt;
 }
 
-void Board::findTwins(const QImage& source) {
-    const QImage img = source.convertToFormat(QImage::Format_ARGB32);
-    auto same = [&img](int a, int b) {
-        const int ax = (a % kGrid) * kTileSide, ay = (a / kGrid) * kTileSide;
-        const int bx = (b % kGrid) * kTileSide, by = (b / kGrid) * kTileSide;
-        if (img.width() < kSourceSide || img.height() < kSourceSide) {
+void Board::findTwins() {
+    const QImage img = source_.convertToFormat(QImage::Format_ARGB32);
+    const bool whole = img.width() >= kPictureSide && img.height() >= kPictureSide;
+    auto same = [&](int a, int b) {
+        const QRect ra = grid_.square(a), rb = grid_.square(b);
+        if (!whole || ra.size() != rb.size()) {
             return false;
         }
-        for (int y = 0; y < kTileSide; ++y) {
-            const auto* ra = reinterpret_cast<const QRgb*>(img.constScanLine(ay + y)) + ax;
-            const auto* rb = reinterpret_cast<const QRgb*>(img.constScanLine(by + y)) + bx;
-            if (std::memcmp(ra, rb, kTileSide * sizeof(QRgb)) != 0) {
+        for (int y = 0; y < ra.height(); ++y) {
+            const auto* pa = reinterpret_cast<const QRgb*>(img.constScanLine(ra.y() + y)) + ra.x();
+            const auto* pb = reinterpret_cast<const QRgb*>(img.constScanLine(rb.y() + y)) + rb.x();
+            if (std::memcmp(pa, pb, ra.width() * sizeof(QRgb)) != 0) {
                 return false;
             }
         }
         return true;
     };
-    for (int i = 0; i < kCells; ++i) {
+    for (int i = 0; i < grid_.cells(); ++i) {
         twin_[i] = qint16(i);
         for (int j = 0; j < i; ++j) {
             if (twin_[j] == j && same(i, j)) {
@@ -91,7 +112,7 @@ bool Board::fits(TileRef tile, int cell) const {
 }
 
 bool Board::isSolved() const {
-    for (int i = 0; i < kCells; ++i) {
+    for (int i = 0; i < grid_.cells(); ++i) {
         if (!fits(cells_[i], i)) {
             return false;
         }
@@ -100,7 +121,7 @@ bool Board::isSolved() const {
 }
 
 Board::Press Board::press(int cell, int button) {
-    if (button != 1 || cell < 0 || cell >= kCells) {
+    if (button != 1 || cell < 0 || cell >= grid_.cells()) {
         return Press::Ignored;
     }
     if (!carrying_) {
@@ -116,24 +137,17 @@ Board::Press Board::press(int cell, int button) {
     return Press::Dropped;
 }
 
-int neighbourCell(int cell, int dColumn, int dRow) {
-    const int row = cell / kGrid + dRow, column = cell % kGrid + dColumn;
-    if (row < 0 || row >= kGrid || column < 0 || column >= kGrid) {
-        return cell;
-    }
-    return row * kGrid + column;
-}
-
 QString describeCell(const Board& board, int cell) {
     const TileRef tile = board.cell(cell);
     if (tile.empty()) {
         return QCoreApplication::translate("Board", "empty");
     }
+    const int n = board.grid().size();
     return QCoreApplication::translate("Board", "tile %1 of %2, row %3, column %4, %5")
         .arg(tile.tile + 1)
-        .arg(kCells)
-        .arg(cell / kGrid + 1)
-        .arg(cell % kGrid + 1)
+        .arg(board.cellCount())
+        .arg(cell / n + 1)
+        .arg(cell % n + 1)
         .arg(board.fits(tile, cell) ? QCoreApplication::translate("Board", "in place")
                                     : QCoreApplication::translate("Board", "not in place"));
 }

@@ -1,18 +1,17 @@
-// The 4 x 4 board: the deal, the tile exchange and the solved test, on plain data.
-// The Main window mirrors this state onto its picture cells; nothing here draws.
+// The board: the deal, the tile exchange and the solved test, on plain data, for a grid of
+// N x N tiles. The deal is handed out one step at a time; the window draws each step from
+// this state and lets events run between them. Nothing here draws.
 #pragma once
 
 #include <QImage>
-#include <array>
+#include <QList>
+#include <optional>
 
+#include "grid.h"
 #include "random.h"
 
 namespace core {
 
-inline constexpr int kGrid = 4;
-inline constexpr int kCells = kGrid * kGrid;
-inline constexpr int kTileSide = 100;
-inline constexpr int kSourceSide = kGrid * kTileSide;
 inline constexpr qint16 kDealtMark = 777;  // Used(n) holds this once tile n is dealt
 
 // A tile as the board knows it: tile number n of deal number `deal`. A tile of an earlier
@@ -25,41 +24,43 @@ struct TileRef {
     friend bool operator==(const TileRef&, const TileRef&) = default;
 };
 
-// What a deal asks of the window it runs on, in the order the player sees it happen.
-class DealHooks {
-  public:
-    virtual ~DealHooks() = default;
-    // A new tile list is about to be cut: drop the old one.
-    virtual void tilesCleared() = 0;
-    // Paint square (srcX, srcY) of `source` into `cell` and keep it as tile `cell` of the list.
-    virtual void pieceCut(int cell, const QImage& source, int srcX, int srcY) = 0;
-    // Erase what the cut painted on `cell`.
-    virtual void cellCleared(int cell) = 0;
-    // `cell` now shows `tile`.
-    virtual void cellDealt(int cell, TileRef tile) = 0;
-    // Let pending paint and timer events run.
-    virtual void pump() = 0;
-    // The deal is complete (the hint follows the new picture here).
-    virtual void dealFinished() {}
+// One step of a deal as the player sees it.
+struct DealStep {
+    enum class Kind {
+        Started,  // a new tile list is about to be cut; any carry has ended
+        Cut,      // `square` of the source is painted into `cell` and kept as tile `cell`
+        Dealt,    // the piece on `cell` is erased and the cell shows its dealt tile
+    };
+    Kind kind = Kind::Started;
+    int cell = -1;
+    QRect square;
 };
 
 class Board {
   public:
-    Board();
+    explicit Board(int grid = kDefaultGrid);
+
+    const Grid& grid() const { return grid_; }
+    int cellCount() const { return grid_.cells(); }
 
     // Deal state, kept between deals.
     qint16 CutCol = 0;
     qint16 CutRow = 0;
     qint16 Drawn = 0;
-    std::array<qint16, kCells> Used{};
+    QList<qint16> Used;
 
-    // Cuts `source` (400 x 400) into 16 tiles and deals them shuffled. Also ends any carry:
-    // a tile of the old picture must never be dropped onto the new board. A deal asked for
-    // while one is letting events run is queued and runs right after it, so every deal
-    // that completes leaves each tile on the board exactly once.
-    void deal(const QImage& source, RandomSource& random, DealHooks& hooks);
-    bool dealing() const { return dealing_; }
+    // Asks for a deal of `source` (400 x 400). Returns true when it starts now: the caller
+    // then plays it out with step() until that gives nothing. A deal asked for while one is
+    // being played out returns false and is queued: its steps follow on the same run, so
+    // every deal that completes leaves each tile on the board exactly once.
+    bool deal(const QImage& source);
+    // The next step of the deal being played out, or nothing once it (and any queued deal)
+    // is complete. The board's state already holds what the step shows.
+    std::optional<DealStep> step(RandomSource& random);
+    bool dealing() const { return phase_ != Phase::Idle; }
     quint32 dealNumber() const { return deal_; }
+    // The picture the running deal cuts (null between deals).
+    const QImage& source() const { return source_; }
 
     TileRef cell(int i) const { return cells_.at(i); }
 
@@ -76,21 +77,21 @@ class Board {
     TileRef carried() const { return carried_; }  // the last tile picked up
 
   private:
-    void dealOnce(const QImage& source, RandomSource& random, DealHooks& hooks);
-    void findTwins(const QImage& source);
+    enum class Phase { Idle, Starting, Cutting, Dealing };
+    void findTwins();
 
-    std::array<TileRef, kCells> cells_{};
-    std::array<qint16, kCells> twin_{};  // lowest tile number with the same pixels
+    Grid grid_;
+    QList<TileRef> cells_;
+    QList<qint16> twin_;  // lowest tile number with the same pixels
     quint32 deal_ = 0;
-    bool dealing_ = false;
+    Phase phase_ = Phase::Idle;
+    int next_ = 0;  // the cell the next cut or deal step reaches
+    QImage source_;
     bool carrying_ = false;
     TileRef carried_{};
     bool pending_ = false;
     QImage pendingSource_;
 };
-
-// The cell next to `cell` by (dColumn, dRow), or `cell` itself at the board's edge.
-int neighbourCell(int cell, int dColumn, int dRow);
 
 // What a screen reader says of a cell: "tile 6 of 16, row 2, column 3, in place", "… not in
 // place" or "empty".

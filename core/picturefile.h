@@ -12,13 +12,13 @@
 #include <QString>
 #include <QtGlobal>
 
+#include "grid.h"
+
 class QIODevice;
 
 namespace core {
 
-// Our own pictures are 400 x 400 and a player's picture must match exactly:
-// the board cuts it into 4 x 4 tiles of 100 x 100.
-inline constexpr int kPictureSide = 400;
+// A player's picture must measure kPictureSide (grid.h) each way, as ours do.
 
 // Far above any real 400 x 400 JPEG, GIF or bitmap (an uncompressed 32-bit
 // bitmap is 640 KB); a bigger file is not a picture we play, and we never

@@ -8,9 +8,9 @@ qint16 CInt(double value) {
     return qint16(std::nearbyint(value));  // the default rounding mode is to nearest, ties even
 }
 
-qint16 drawTile(RandomSource& random) {
+qint16 drawTile(RandomSource& random, int tiles) {
     random.Randomize();
-    return CInt(random.Rnd() * 15);
+    return CInt(random.Rnd() * (tiles - 1));
 }
 
 double SeededRandom::Rnd() {

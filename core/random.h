@@ -18,9 +18,10 @@ class RandomSource {
 // Nearest whole number, a half going to the even neighbour (7.5 -> 8, 6.5 -> 6).
 qint16 CInt(double value);
 
-// One draw of the deal: re-seed, then CInt(Rnd * 15). Tiles 1..14 come with probability 1/15
-// each, tiles 0 and 15 with 1/30: the game has always dealt that way, so we keep it.
-qint16 drawTile(RandomSource& random);
+// One draw of the deal among `tiles` tiles: re-seed, then CInt(Rnd * (tiles - 1)). On the 4 x 4
+// board tiles 1..14 come with probability 1/15 each, tiles 0 and 15 with 1/30: the game has
+// always dealt that way, so we keep it, and other sizes follow the same rule.
+qint16 drawTile(RandomSource& random, int tiles);
 
 // A fixed, repeatable sequence for tests and benchmarks; Randomize does not disturb it.
 class SeededRandom : public RandomSource {

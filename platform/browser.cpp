@@ -5,14 +5,10 @@
 
 #include "msgbox.h"
 #include "platform/app.h"
+#include "services.h"
 
 namespace platform {
 namespace {
-
-UrlOpener& opener() {
-    static UrlOpener fn;
-    return fn;
-}
 
 bool openWithDesktop(const QUrl& url) {
     return QDesktopServices::openUrl(url);
@@ -41,15 +37,11 @@ bool openInBrowser(const QUrl& url, QWidget* parent) {
     if (!isWebAddress(url)) {
         return false;
     }
-    const bool opened = opener() ? opener()(url) : openWithDesktop(url);
+    const bool opened = services().openUrl ? services().openUrl(url) : openWithDesktop(url);
     if (!opened) {
         tellParent(url, parent);
     }
     return opened;
-}
-
-void setUrlOpener(UrlOpener fn) {
-    opener() = std::move(fn);
 }
 
 }  // namespace platform

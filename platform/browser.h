@@ -17,11 +17,7 @@ bool openInBrowser(const QUrl& url, QWidget* parent = nullptr);
 
 // True for the addresses openInBrowser will hand on: http or https with a host.
 bool isWebAddress(const QUrl& url);
-
-// Test seam: tests must never start a real browser. The opener stands in for the desktop's
-// URL handler and returns whether the page opened; an empty one puts the real handler back.
-// The message goes through MsgBox, so setMsgBoxHook captures it.
-using UrlOpener = std::function<bool(const QUrl&)>;
-void setUrlOpener(UrlOpener opener);
+// Tests stand in for the desktop's URL handler with Services::openUrl; the message goes
+// through MsgBox, so Services::message sees it.
 
 }  // namespace platform

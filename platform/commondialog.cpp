@@ -4,14 +4,10 @@
 #include <QSettings>
 
 #include "helpviewer.h"
+#include "services.h"
 
 namespace platform {
 namespace {
-OpenFileHook& openHook() {
-    static OpenFileHook h;
-    return h;
-}
-
 // Qt's file dialog keeps its history and view state in a settings file under the home folder.
 // The game keeps no settings: the file is pointed at a place where nothing can be created.
 void keepNoDialogSettings() {
@@ -25,10 +21,6 @@ void keepNoDialogSettings() {
     Q_UNUSED(done);
 }
 }  // namespace
-
-void setOpenFileHook(OpenFileHook hook) {
-    openHook() = std::move(hook);
-}
 
 QStringList nameFiltersFor(const QString& filter) {
     const QStringList parts = filter.split('|');
@@ -45,8 +37,8 @@ QStringList nameFiltersFor(const QString& filter) {
 
 bool CommonDialog::ShowOpen(QWidget* parent) {
     std::optional<QString> chosen;
-    if (openHook()) {
-        chosen = openHook()(*this);
+    if (services().openFile) {
+        chosen = services().openFile(*this);
     } else {
         keepNoDialogSettings();
         QFileDialog dialog(parent, QString(), InitDir);

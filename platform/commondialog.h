@@ -35,9 +35,4 @@ namespace platform {
 // Turns "Description|*.jpg;*.gif|…" into the dialog's entries, "Description (*.jpg *.gif)".
 QStringList nameFiltersFor(const QString& filter);
 
-// Tests answer the open dialog instead of a person: return a path, or an empty optional for
-// Cancel.
-using OpenFileHook = std::function<std::optional<QString>(const CommonDialog&)>;
-void setOpenFileHook(OpenFileHook hook);
-
 }  // namespace platform

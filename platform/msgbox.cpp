@@ -3,23 +3,14 @@
 #include <QMessageBox>
 
 #include "app.h"
+#include "services.h"
 
 namespace platform {
-namespace {
-MsgBoxHook& hook() {
-    static MsgBoxHook h;
-    return h;
-}
-}  // namespace
-
-void setMsgBoxHook(MsgBoxHook h) {
-    hook() = std::move(h);
-}
 
 void MsgBox(const QString& text, const QString& title, QWidget* parent) {
     const QString caption = title.isEmpty() ? App::Title() : title;
-    if (hook()) {
-        hook()(text, caption);
+    if (services().message) {
+        services().message(text, caption);
         return;
     }
     QMessageBox box(QMessageBox::NoIcon, caption, text, QMessageBox::Ok, parent);

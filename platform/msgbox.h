@@ -8,9 +8,6 @@
 namespace platform {
 
 void MsgBox(const QString& text, const QString& title = QString(), QWidget* parent = nullptr);
-
-// Tests see the messages instead of a box that would wait for a click.
-using MsgBoxHook = std::function<void(const QString& text, const QString& title)>;
-void setMsgBoxHook(MsgBoxHook hook);
+// Tests see the messages instead of a box that would wait for a click (services.h).
 
 }  // namespace platform

@@ -4,6 +4,7 @@
 
 #include "app.h"
 #include "events.h"
+#include "services.h"
 #include "sound_midi.h"
 #include "sound_wave.h"
 
@@ -43,8 +44,6 @@ class RealSound : public Sound {
     audio::Sequencer sequencer_;
 };
 
-Sound* installed = nullptr;
-
 }  // namespace
 
 QString cueFile(Cue cue) {
@@ -55,17 +54,11 @@ QString cueFile(Cue cue) {
 }
 
 Sound& sound() {
-    if (installed) {
-        return *installed;
+    if (Sound* standIn = services().sound) {
+        return *standIn;
     }
     static RealSound real;
     return real;
-}
-
-Sound* installSound(Sound* fake) {
-    Sound* previous = installed;
-    installed = fake;
-    return previous;
 }
 
 }  // namespace platform

@@ -12,7 +12,7 @@ enum class Cue { Start, PictureChange, Win };
 QString cueFile(Cue cue);
 
 // Everything the game asks of the sound system. The real one plays on the default audio
-// output; tests install a recording fake (installSound).
+// output; tests put a recording fake in Services::sound (services.h).
 class Sound {
   public:
     virtual ~Sound() = default;
@@ -32,12 +32,8 @@ class Sound {
     virtual bool stopMidi() = 0;
 };
 
-// The installed sound, or the real one, made on first use so a game that never makes a
-// sound never touches the audio system.
+// The stand-in sound, or the real one, made on first use so a game that never makes a sound
+// never touches the audio system.
 Sound& sound();
-
-// Puts `fake` in place of the real sound (nullptr: back to the real one) and returns what
-// was installed before. Not owned.
-Sound* installSound(Sound* fake);
 
 }  // namespace platform

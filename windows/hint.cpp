@@ -2,7 +2,6 @@
 
 #include "platform/fonts.h"
 #include "windows/controls.h"
-#include "windows/main.h"
 #include "windows/placement.h"
 
 platform::FormWindow* Hint::createWindow() {
@@ -37,7 +36,12 @@ platform::ClassicButton* Hint::Command1() {
 }
 
 void Hint::Form_Load() {
-    imgHint()->setPicture(platform::form<Main>().Picture1()->picture());
+    imgHint()->setPicture(source_);
+}
+
+void Hint::setSource(const platform::Picture& picture) {
+    source_ = picture;
+    imgHint()->setPicture(picture);
 }
 
 void Hint::Command1_Click() {

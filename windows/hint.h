@@ -1,6 +1,6 @@
 // Hint: the whole picture being played, at half size, in a small tool window.
 //
-//   imgHint    the source picture of Main, stretched to 200 x 200
+//   imgHint    the picture being played, stretched to 200 x 200; Main gives it after every deal
 //   Command1   "Close": empties imgHint and unloads the window      Command1_Click
 #pragma once
 
@@ -14,6 +14,9 @@ class Hint : public platform::Form {
     platform::ImageBox* imgHint();
     platform::ClassicButton* Command1();
     void Command1_Click();
+    // The picture being played: shown now (loading the window hidden if it is not loaded)
+    // and again whenever the window is loaded afresh.
+    void setSource(const platform::Picture& picture);
 
   protected:
     void Form_Load() override;
@@ -24,4 +27,5 @@ class Hint : public platform::Form {
   private:
     platform::ImageBox* imgHint_ = nullptr;
     platform::ClassicButton* command1_ = nullptr;
+    platform::Picture source_;
 };

@@ -14,6 +14,7 @@
 #include "platform/events.h"
 #include "platform/fonts.h"
 #include "platform/msgbox.h"
+#include "platform/services.h"
 #include "platform/sound.h"
 #include "windows/about.h"
 #include "windows/apistuff.h"
@@ -29,24 +30,30 @@ using platform::PictureBox;
 
 namespace {
 
+// What every cell is made with: its ground shows where a tile is see-through, and all of a
+// carried tile's cell.
 const QColor kCellColour(0x41, 0x62, 0x3E);
+
+int gridForNewWindows = core::kDefaultGrid;
 
 }  // namespace
 
-namespace {
-core::RandomSource* defaultRandom = nullptr;
+void Main::setGridSize(int n) {
+    gridForNewWindows = core::Grid::valid(n) ? n : core::kDefaultGrid;
 }
 
-void Main::setDefaultRandomSource(core::RandomSource* random) {
-    defaultRandom = random;
-}
-
-Main::Main() {
-    if (defaultRandom) {
-        random_ = defaultRandom;
-    }
+Main::Main() : board_(gridForNewWindows) {
     timer1_.setInterval(TimerInterval);
     timer1_.onTimer = [this] { Timer1_Timer(); };
+    view_ = std::make_unique<DealView>([this](int i) { return Picture2(i); }, imageList1_, board_,
+                                       Picture(), [this] { drawCarry(); });
+    // OK on the Win window moves the game on; Win knows nothing of this window.
+    connect(&platform::form<Win>(), &Win::okClicked, this, &Main::nextGalleryPicture);
+}
+
+core::RandomSource& Main::random() {
+    core::RandomSource* standIn = platform::services().random;
+    return standIn ? *standIn : clockRandom_;
 }
 
 Main::~Main() = default;
@@ -186,14 +193,6 @@ platform::FormWindow* Main::createWindow() {
     }
 
     // Hidden holders.
-    auto* tmpl = new PictureBox(client_);
-    tmpl->setObjectName("Picture2_16");
-    tmpl->setGeometry(184, 16, 100, 100);
-    tmpl->setBackColor(kCellColour);
-    tmpl->setFocusPolicy(Qt::NoFocus);
-    tmpl->hide();
-    picture2_[16] = tmpl;
-
     picture3_ = new PictureBox(client_);
     picture3_->setObjectName("Picture3");
     picture3_->setGeometry(56, 16, 108, 108);
@@ -202,14 +201,14 @@ platform::FormWindow* Main::createWindow() {
 
     picture1_ = new PictureBox(client_);
     picture1_->setObjectName("Picture1");
-    picture1_->setGeometry(23, 488, 400, 400);
+    picture1_->setGeometry(23, 488, core::kPictureSide, core::kPictureSide);
     picture1_->setPicture(Picture::fromFile(QStringLiteral(":/art/startup.png")));
     picture1_->hide();
 
     for (int n = 0; n < core::kGallerySize; ++n) {
         auto* box = new PictureBox(client_);
         box->setObjectName(QStringLiteral("picStore_%1").arg(n));
-        box->resize(400, 400);
+        box->resize(core::kPictureSide, core::kPictureSide);
         box->setPicture(
             Picture::fromFile(QStringLiteral(":/art/gallery/%1.png").arg(n, 2, 10, QChar('0'))));
         box->hide();
@@ -233,7 +232,7 @@ platform::FormWindow* Main::createWindow() {
 void Main::windowDestroyed() {
     client_ = nullptr;
     menuBar_ = nullptr;
-    picture2_.fill(nullptr);
+    picture2_.clear();
     picture1_ = picture3_ = nullptr;
     picStore_.fill(nullptr);
     cmdMove_.fill(nullptr);
@@ -274,12 +273,12 @@ QMenuBar* Main::menuBar() {
 }
 
 PictureBox* Main::newCell(int index) {
-    // A new cell is a copy of the template: same size and colour, hidden until placed.
-    PictureBox* tmpl = Picture2(16);
+    // Every cell alike but for its size, hidden until placed.
+    Load();
     auto* cell = new PictureBox(client_);
     cell->setObjectName(QStringLiteral("Picture2_%1").arg(index));
-    cell->resize(tmpl->size());
-    cell->setBackColor(tmpl->BackColor());
+    cell->resize(board_.grid().square(index).size());
+    cell->setBackColor(kCellColour);
     // Cells follow the buttons in the tab order. A click gives the cell the focus, so keyboard
     // play goes on from there and Space never presses a button clicked long before.
     cell->setFocusPolicy(Qt::StrongFocus);
@@ -295,20 +294,18 @@ PictureBox* Main::newCell(int index) {
                 shift |= (mods & Qt::AltModifier) ? 4 : 0;
                 Picture2_MouseDown(index, button, shift);
             });
+    if (picture2_.size() <= index) {
+        picture2_.resize(index + 1);
+    }
     picture2_[index] = cell;
     return cell;
 }
 
 void Main::InitBoard() {
-    int x = 50, y = 50;
-    for (int i = 0; i < core::kCells; ++i) {
+    // Row by row, edge to edge over the board's 400 x 400 pixels.
+    for (int i = 0; i < board_.cellCount(); ++i) {
         PictureBox* cell = newCell(i);
-        cell->move(x, y);
-        x += 100;
-        if (x > 390) {
-            x = 50;
-            y += 100;
-        }
+        cell->move(BoardOrigin + board_.grid().square(i).topLeft());
         cell->show();
         platform::DoEvents();
     }
@@ -321,20 +318,28 @@ void Main::InitBoard() {
 
 void Main::Puzzle() {
     Load();
-    // A deal ends any carry: a tile of the old picture must never land on the new board.
-    setMousePointer(0);
-    DealView view([this](int i) { return Picture2(i); }, imageList1_, board_, &platform::DoEvents,
-                  [this] {
-                      // The hint follows every deal (loading it hidden the first time).
-                      platform::form<Hint>().imgHint()->setPicture(Picture1()->picture());
-                  });
-    board_.deal(Picture1()->picture().image(), *random_, view);
+    if (!board_.deal(Picture1()->picture().image())) {
+        return;  // asked for mid-deal: the deal being played out goes on with this one
+    }
+    view_->play(random(), &platform::DoEvents);
+    // The hint follows every deal (loading it hidden the first time).
+    platform::form<Hint>().setSource(Picture1()->picture());
     platform::heldStillEnded();  // a close asked for during the deal is carried out now
+}
+
+void Main::drawCarry() {
+    // The pointer shows the carried tile exactly while the board says one is carried.
+    if (board_.carrying()) {
+        setMouseIcon(view_->icon(board_.carried()));
+        setMousePointer(99);
+    } else {
+        setMousePointer(0);
+    }
 }
 
 void Main::Picture2_MouseDown(int index, int button, int shift) {
     Q_UNUSED(shift);
-    if (index < 0 || index >= core::kCells) {
+    if (index < 0 || index >= board_.cellCount()) {
         return;
     }
     if (board_.dealing()) {
@@ -342,38 +347,28 @@ void Main::Picture2_MouseDown(int index, int button, int shift) {
         QTimer::singleShot(0, this, [=, this] { Picture2_MouseDown(index, button, shift); });
         return;
     }
-    switch (board_.press(index, button)) {
-        case core::Board::Press::Picked:
-            setMouseIcon(Picture2(index)->picture());
-            setMousePointer(99);
-            Picture2(index)->setPicture(Picture3()->picture());
-            break;
-        case core::Board::Press::Dropped:
-            Picture2(board_.Held)->setPicture(Picture2(index)->picture());
-            Picture2(index)->setPicture(MouseIcon());
-            setMousePointer(0);
-            break;
-        case core::Board::Press::Ignored:
-            return;
+    if (board_.press(index, button) == core::Board::Press::Ignored) {
+        return;
     }
-    describeCell(index);
-    describeCell(board_.Held);
+    drawCarry();
+    view_->drawCell(index);
+    view_->drawCell(board_.Held);
 }
 
 void Main::cellKey(int index, int key) {
     int target = index;
     switch (key) {
         case Qt::Key_Left:
-            target = core::neighbourCell(index, -1, 0);
+            target = board_.grid().neighbour(index, -1, 0);
             break;
         case Qt::Key_Right:
-            target = core::neighbourCell(index, 1, 0);
+            target = board_.grid().neighbour(index, 1, 0);
             break;
         case Qt::Key_Up:
-            target = core::neighbourCell(index, 0, -1);
+            target = board_.grid().neighbour(index, 0, -1);
             break;
         case Qt::Key_Down:
-            target = core::neighbourCell(index, 0, 1);
+            target = board_.grid().neighbour(index, 0, 1);
             break;
         case Qt::Key_Space:
         case Qt::Key_Return:
@@ -384,12 +379,6 @@ void Main::cellKey(int index, int key) {
             return;
     }
     Picture2(target)->setFocus(Qt::TabFocusReason);
-}
-
-void Main::describeCell(int index) {
-    if (index >= 0 && index < core::kCells && picture2_[index]) {
-        picture2_[index]->setAccessibleName(core::describeCell(board_, index));
-    }
 }
 
 bool Main::eventFilter(QObject* watched, QEvent* event) {
@@ -454,6 +443,12 @@ void Main::playOwnPicture(const QString& path) {
         return;
     }
     Picture1()->setPicture(Picture::fromImage(own.image));
+    Puzzle();
+}
+
+void Main::nextGalleryPicture() {
+    Pn = core::nextPicture(Pn);
+    Picture1()->setPicture(picStore(Pn)->picture());
     Puzzle();
 }
 

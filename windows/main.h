@@ -1,7 +1,8 @@
-// Main: the game window. Board of 16 cells on the left, picture controls on the right.
+// Main: the game window. Board of N x N cells on the left (4 x 4 unless the command line
+// asks for another size), picture controls on the right.
 //
-//   Picture2(0..15)  board cells; a left press picks up / drops a tile   Picture2_MouseDown
-//   Picture2(16)     hidden template the cells are copied from
+//   Picture2(0..N*N-1)  board cells, drawn from the board; a left press picks up / drops a
+//                       tile                                            Picture2_MouseDown
 //   cmdMove(0), (1)  previous / next gallery picture                        cmdMove_Click
 //   cmdLoad          play a picture file of the player's own                cmdLoad_Click
 //   cmdHint          open the Hint window                                   cmdHint_Click
@@ -9,15 +10,17 @@
 //   Picture1         hidden: the source picture being played
 //   Picture3         hidden: its empty picture is what a carried tile's cell shows
 //   picStore(0..59)  hidden: the gallery
-//   ImageList1       the 16 cut tiles of the current deal, in solved order
+//   ImageList1       the cut tiles of the current deal, in solved order
 //   Image1/2/3, Label1(0..1), Label2, Label3, Shape1, Shape2: decoration
 #pragma once
 
 #include <QLabel>
 #include <QMenuBar>
 #include <array>
+#include <memory>
 
 #include "core/board.h"
+#include "core/gallery.h"
 #include "platform/classicbutton.h"
 #include "platform/commondialog.h"
 #include "platform/form.h"
@@ -26,6 +29,8 @@
 #include "platform/rnd.h"
 #include "platform/shape.h"
 #include "platform/timer.h"
+
+class DealView;
 
 class Main : public platform::Form {
     Q_OBJECT
@@ -36,6 +41,12 @@ class Main : public platform::Form {
     static constexpr int ClientWidth = 777;
     static constexpr int ClientHeight = 517;
     static constexpr int TimerInterval = 74;
+    // Where the 400 x 400 board lies in the client area.
+    static constexpr QPoint BoardOrigin{50, 50};
+
+    // The board size of Main windows created afterwards: N x N, 2 to 6 (the command line's
+    // --grid). Anything else keeps 4.
+    static void setGridSize(int n);
 
     // Gallery position, 0..59.
     qint16 Pn = 0;
@@ -61,10 +72,6 @@ class Main : public platform::Form {
     QMenuBar* menuBar();
 
     const core::Board& board() const { return board_; }
-    // Tests deal from a fixed sequence instead of the clock. The default applies to Main
-    // windows created afterwards (the first deal runs at creation).
-    void setRandomSource(core::RandomSource* random) { random_ = random; }
-    static void setDefaultRandomSource(core::RandomSource* random);
 
     // Event handlers.
     void Picture2_MouseDown(int index, int button, int shift);
@@ -77,6 +84,8 @@ class Main : public platform::Form {
     void Ordering_Click();
     void License_Click();
     void About1_Click();
+    // The gallery advance OK on the Win window asks for: next picture, dealt.
+    void nextGalleryPicture();
 
     // Plays a picture file as cmdLoad does after the dialog (also for a dropped file).
     void playOwnPicture(const QString& path);
@@ -97,12 +106,13 @@ class Main : public platform::Form {
     void InitBoard();
     void showHelp(qint16 command, qint32 context);
     platform::PictureBox* newCell(int index);
-    void describeCell(int index);
+    core::RandomSource& random();
+    void drawCarry();
 
     core::Board board_;
     platform::ClockRandom clockRandom_;
-    core::RandomSource* random_ = &clockRandom_;
     platform::ImageList imageList1_;
+    std::unique_ptr<DealView> view_;
     platform::Timer timer1_;
     platform::CommonDialog commonDialog1_;
 
@@ -110,10 +120,10 @@ class Main : public platform::Form {
     QWidget* windowPtr_ = nullptr;
     QWidget* client_ = nullptr;
     QMenuBar* menuBar_ = nullptr;
-    std::array<platform::PictureBox*, 17> picture2_{};
+    QList<platform::PictureBox*> picture2_;
     platform::PictureBox* picture1_ = nullptr;
     platform::PictureBox* picture3_ = nullptr;
-    std::array<platform::PictureBox*, 60> picStore_{};
+    std::array<platform::PictureBox*, core::kGallerySize> picStore_{};
     std::array<platform::ClassicButton*, 2> cmdMove_{};
     platform::ClassicButton* cmdLoad_ = nullptr;
     platform::ClassicButton* cmdHint_ = nullptr;

@@ -1,11 +1,8 @@
 #include "placement.h"
 
-#include <QGuiApplication>
+#include <QApplication>
 #include <QScreen>
 #include <algorithm>
-
-#include "platform/form.h"
-#include "windows/main.h"
 
 void centreOnScreen(QWidget* window) {
     const QScreen* screen = QGuiApplication::primaryScreen();
@@ -17,21 +14,25 @@ void centreOnScreen(QWidget* window) {
 }
 
 namespace {
-QWidget* shownMain() {
-    if (platform::formExists<Main>() && platform::form<Main>().isLoaded()) {
-        QWidget* main = platform::form<Main>().window();
-        if (main->isVisible()) {
-            return main;
+// The game window, found by its name so the small windows need not know its class.
+QWidget* gameWindow() {
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+        if (w->objectName() == QLatin1String("Main")) {
+            return w;
         }
     }
     return nullptr;
 }
+QWidget* shownMain() {
+    QWidget* main = gameWindow();
+    return main && main->isVisible() ? main : nullptr;
+}
 }  // namespace
 
 void ownedByMain(QWidget* window) {
-    if (platform::formExists<Main>() && platform::form<Main>().isLoaded()) {
+    if (QWidget* main = gameWindow()) {
         // A window keeps its own palette and font: they do not pass from one window to another.
-        window->setParent(platform::form<Main>().window(), window->windowFlags());
+        window->setParent(main, window->windowFlags());
     }
 }
 
@@ -71,13 +72,9 @@ void placeBesideMain(QWidget* window) {
 }
 
 void centreOnMain(QWidget* window) {
-    if (platform::formExists<Main>() && platform::form<Main>().isLoaded()) {
-        const QWidget* main = platform::form<Main>().window();
-        if (main->isVisible()) {
-            window->move(main->geometry().center() -
-                         QPoint(window->width() / 2, window->height() / 2));
-            return;
-        }
+    if (const QWidget* main = shownMain()) {
+        window->move(main->geometry().center() - QPoint(window->width() / 2, window->height() / 2));
+        return;
     }
     centreOnScreen(window);
 }

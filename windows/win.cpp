@@ -1,9 +1,7 @@
 #include "win.h"
 
-#include "core/gallery.h"
 #include "platform/fonts.h"
 #include "windows/controls.h"
-#include "windows/main.h"
 #include "windows/placement.h"
 
 platform::FormWindow* Win::createWindow() {
@@ -39,9 +37,6 @@ platform::ClassicButton* Win::Command1() {
 }
 
 void Win::Command1_Click() {
-    Main& main = platform::form<Main>();
-    main.Pn = core::nextPicture(main.Pn);
-    main.Picture1()->setPicture(main.picStore(main.Pn)->picture());
-    main.Puzzle();
+    emit okClicked();
     Unload();
 }

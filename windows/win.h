@@ -2,7 +2,7 @@
 //
 //   Label1        "You Win !"
 //   Image1(0..2)  three smileys
-//   Command1      "OK !": advance the gallery, deal, unload       Command1_Click
+//   Command1      "OK !": Main advances the gallery and deals, then Win unloads   Command1_Click
 #pragma once
 
 #include <QLabel>
@@ -15,6 +15,10 @@ class Win : public platform::Form {
   public:
     platform::ClassicButton* Command1();
     void Command1_Click();
+
+  signals:
+    // OK was pressed: the game moves on to the next picture before Win goes away.
+    void okClicked();
 
   protected:
     platform::FormWindow* createWindow() override;

@@ -26,8 +26,12 @@ E2E_ARTIFACTS=""
 E2E_XVFB_PID=""
 E2E_WM_PID=""
 E2E_GAME_PID=""
+E2E_HELPER_PIDS=()
 E2E_SHOT_COUNT=0
 E2E_SHOT=""
+# The board size the game is started with (its --grid), and any other arguments for it.
+E2E_GRID=4
+E2E_GAME_ARGS=()
 
 # Filled by e2e_geometry: the window's own area (without the frame) on the screen.
 GX=0 GY=0 GW=0 GH=0
@@ -103,6 +107,10 @@ e2e_cleanup() {
         echo "$E2E_NAME: screenshots and logs of the failed run are in $E2E_ARTIFACTS" >&2
     fi
     e2e_stop_pid "$E2E_GAME_PID"
+    local pid
+    for pid in "${E2E_HELPER_PIDS[@]}"; do
+        e2e_stop_pid "$pid"
+    done
     e2e_stop_pid "$E2E_WM_PID"
     e2e_stop_pid "$E2E_XVFB_PID"
     [ -n "$E2E_WORK" ] && rm -rf "$E2E_WORK"
@@ -164,7 +172,8 @@ e2e_start_game() {
     local speech=(LANG=C.UTF-8)
     [ -z "${E2E_LANGUAGE:-}" ] || speech=(-u LANG LC_CTYPE=C.UTF-8 LANGUAGE="$E2E_LANGUAGE")
     env -u LC_ALL -u LC_MESSAGES -u LANGUAGE "${speech[@]}" \
-        QT_QPA_PLATFORM=xcb WAYLAND_DISPLAY='' "$E2E_BIN" >>"$E2E_WORK/game.log" 2>&1 &
+        QT_QPA_PLATFORM=xcb WAYLAND_DISPLAY='' "$E2E_BIN" "${E2E_GAME_ARGS[@]}" \
+        >>"$E2E_WORK/game.log" 2>&1 &
     E2E_GAME_PID=$!
     e2e_log "game started (pid $E2E_GAME_PID)"
 }
@@ -282,11 +291,26 @@ e2e_share() {
 # e2e_rmse <image a> <image b>: normalised root mean square difference, 0 (same) to 1.
 e2e_rmse() { compare -metric RMSE "$1" "$2" null: 2>&1 | sed 's/.*(\(.*\)).*/\1/' || true; }
 
-# e2e_squares <image> <x> <y>: pixel signatures of the 16 squares of the 400 x 400 region at
-# x, y, row by row: the order of the board's cells and of a picture's tiles.
+# e2e_edge <k>: where edge k of the board's grid lies, as the game cuts it.
+e2e_edge() { echo $(($1 * 400 / E2E_GRID)); }
+
+# e2e_squares <image> <x> <y>: pixel signatures of the squares of the 400 x 400 region at
+# x, y, row by row: the order of the board's cells and of a picture's tiles. Where 400 does
+# not divide by the grid, squares differ by a pixel and a cell may show a wider tile cut
+# short: each is then signed by its top-left (400 / N) x (400 / N) pixels.
 e2e_squares() {
-    convert "$1" -crop "400x400+$2+$3" +repage -alpha off -crop 100x100 +repage \
-        -format '%#\n' info:
+    if [ $((400 % E2E_GRID)) -eq 0 ]; then
+        local side=$((400 / E2E_GRID))
+        convert "$1" -crop "400x400+$2+$3" +repage -alpha off -crop "${side}x$side" +repage \
+            -format '%#\n' info:
+        return
+    fi
+    local side=$((400 / E2E_GRID)) t args=()
+    for ((t = 0; t < E2E_GRID * E2E_GRID; t++)); do
+        args+=('(' mpr:board -crop "${side}x$side+$(e2e_edge $((t % E2E_GRID)))+$(e2e_edge $((t / E2E_GRID)))"
+            +repage -format '%#\n' -write info: +delete ')')
+    done
+    convert "$1" -crop "400x400+$2+$3" +repage -alpha off -write mpr:board "${args[@]}" null:
 }
 
 # e2e_picture_squares <png>: the same for a 400 x 400 picture file.
@@ -317,7 +341,11 @@ e2e_measure_main() {
 }
 
 # e2e_cell_centre <i>: prints the screen point in the middle of cell i.
-e2e_cell_centre() { echo "$((BX + 100 * ($1 % 4) + 50)) $((BY + 100 * ($1 / 4) + 50))"; }
+e2e_cell_centre() {
+    local c=$(($1 % E2E_GRID)) r=$(($1 / E2E_GRID))
+    echo "$((BX + ($(e2e_edge "$c") + $(e2e_edge $((c + 1)))) / 2))" \
+        "$((BY + ($(e2e_edge "$r") + $(e2e_edge $((r + 1)))) / 2))"
+}
 
 e2e_click_cell() {
     local p
@@ -325,7 +353,7 @@ e2e_click_cell() {
     e2e_click "${p% *}" "${p#* }" "${2:-1}"
 }
 
-# e2e_read_board <image>: the 16 cells' signatures into CELLS.
+# e2e_read_board <image>: the cells' signatures into CELLS.
 e2e_read_board() { mapfile -t CELLS < <(e2e_squares "$1" "$BX" "$BY"); }
 
 # e2e_same_set <list a> <list b>: the two newline lists hold the same items, counted.
@@ -352,7 +380,7 @@ e2e_open_main() {
     e2e_shot main
     e2e_measure_main "$main" "$E2E_SHOT"
     e2e_wait 20 e2e_board_shows "$E2E_ART/startup.png" ||
-        e2e_fail "the board does not show the 16 squares of startup.png (see $E2E_SHOT)"
+        e2e_fail "the board does not show the squares of startup.png (see $E2E_SHOT)"
 }
 
 # Menus -------------------------------------------------------------------------------------
@@ -416,13 +444,13 @@ e2e_solve() {
     while :; do
         e2e_shot solve
         e2e_read_board "$E2E_SHOT"
-        for i in $(seq 0 15); do
+        for i in $(seq 0 $((E2E_GRID * E2E_GRID - 1))); do
             printf '%s\n' "${squares[@]}" | grep -qx "${CELLS[$i]}" ||
                 e2e_fail "cell $i shows no square of $(basename "$1") (see $E2E_SHOT)"
         done
         # Cells in place count as the game counts them: a twin square is in place too.
         local wrong=()
-        for i in $(seq 0 15); do
+        for i in $(seq 0 $((E2E_GRID * E2E_GRID - 1))); do
             [ "${CELLS[$i]}" = "${squares[$i]}" ] || wrong+=("$i")
         done
         [ "${#wrong[@]}" -gt 0 ] || return 0
@@ -452,4 +480,120 @@ e2e_solve() {
         e2e_wait 5 shown_at "$to" "$want" ||
             e2e_fail "moving cell $from to $to did not show on the board (see $E2E_SHOT)"
     done
+}
+
+# Screen reader -----------------------------------------------------------------------------
+
+# e2e_start_a11y: a private session bus with the accessibility bus on it, so a game started
+# afterwards shows its windows to screen readers (read with e2e_a11y_cells).
+e2e_start_a11y() {
+    local launcher=/usr/libexec/at-spi-bus-launcher
+    command -v dbus-launch >/dev/null && [ -x "$launcher" ] && /usr/bin/python3 -c 'import pyatspi' ||
+        e2e_fail "the screen-reader check needs dbus-x11, at-spi2-core and python3-pyatspi"
+    eval "$(dbus-launch --sh-syntax)"
+    E2E_HELPER_PIDS+=("$DBUS_SESSION_BUS_PID")
+    "$launcher" --launch-immediately >"$E2E_WORK/at-spi.log" 2>&1 &
+    E2E_HELPER_PIDS+=("$!")
+    export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
+}
+
+# e2e_a11y_cells: prints what a screen reader hears of each board cell of the game, one a line
+# ("tile 6 of 9, row 2, column 3, not in place" or "empty").
+e2e_a11y_cells() {
+    /usr/bin/python3 - "$E2E_GAME_PID" <<'PY'
+import re, sys
+import pyatspi
+pid = int(sys.argv[1])
+said = re.compile(r"^(tile \d+ of \d+, .*|empty)$")
+def walk(node, depth):
+    if node is None or depth > 12:
+        return
+    if said.match(node.name or ""):
+        print(node.name)
+    for i in range(node.childCount):
+        walk(node.getChildAtIndex(i), depth + 1)
+for app in pyatspi.Registry.getDesktop(0):
+    if app is not None and app.get_process_id() == pid:
+        walk(app, 0)
+PY
+}
+
+# Solving -----------------------------------------------------------------------------------
+
+# e2e_solve_board <picture png>: restores the board by clicks as a player would, reading the
+# screen before every move, until "You Win !" comes (left in WIN_WINDOW). Fails when a move
+# does not show or the board is whole without the window coming.
+e2e_solve_board() {
+    local squares cells=$((E2E_GRID * E2E_GRID)) moves=0 from to i j model=()
+    mapfile -t squares < <(e2e_picture_squares "$1")
+    e2e_win_window() { e2e_find_size 217 103; }
+    # placed <j>: cell j shows its own square (a twin square counts, as it does for the game).
+    placed() { [ "${CELLS[$1]}" = "${squares[$1]}" ]; }
+    # shown_placed <j>: a fresh screenshot shows cell j right, or the Win window has come.
+    shown_placed() {
+        e2e_win_window >/dev/null && return 0
+        e2e_shot move
+        e2e_read_board "$E2E_SHOT"
+        placed "$1"
+    }
+    # read_whole: a fresh screenshot where every cell shows a square of the picture (a busy
+    # machine may show a cell half repainted for a moment), or the Win window has come.
+    read_whole() {
+        e2e_shot solve
+        # Looked for after the screenshot: a Win window that maps meanwhile may cover cells.
+        e2e_win_window >/dev/null && return 0
+        e2e_read_board "$E2E_SHOT"
+        for ((i = 0; i < cells; i++)); do
+            printf '%s\n' "${squares[@]}" | grep -qx "${CELLS[$i]}" || return 1
+        done
+    }
+    while :; do
+        # A square the picture does not have means the screen is not what was dealt.
+        e2e_wait 5 read_whole ||
+            e2e_fail "cell $i shows no square of $(basename "$1") (see $E2E_SHOT)"
+        e2e_win_window >/dev/null && break
+        from=-1
+        for ((i = 0; i < cells; i++)); do
+            if ! placed "$i"; then
+                from=$i
+                break
+            fi
+        done
+        if [ "$from" -lt 0 ]; then
+            model=("${CELLS[@]}")
+            break
+        fi
+        # Drop it on a wrong cell that wants what it shows.
+        to=-1
+        for ((j = 0; j < cells; j++)); do
+            if [ "$j" -ne "$from" ] && ! placed "$j" && [ "${squares[$j]}" = "${CELLS[$from]}" ]; then
+                to=$j
+                break
+            fi
+        done
+        [ "$to" -ge 0 ] || e2e_fail "no wrong cell wants the square in cell $from (see $E2E_SHOT)"
+        moves=$((moves + 1))
+        [ "$moves" -lt "$cells" ] || e2e_fail "$cells moves and the board is still not whole"
+        e2e_click_cell "$from"
+        e2e_click_cell "$to"
+        model=("${CELLS[@]}")
+        model[to]=${CELLS[$from]}
+        model[from]=${CELLS[$to]}
+        e2e_wait 5 shown_placed "$to" ||
+            e2e_fail "moving cell $from to $to did not show on the board (see $E2E_SHOT)"
+    done
+    for ((i = 0; i < cells; i++)); do
+        [ "${model[$i]}" = "${squares[$i]}" ] ||
+            e2e_fail "\"You Win !\" came with cell $i still wrong, after $moves moves"
+    done
+    e2e_log "board whole after $moves moves"
+    WIN_WINDOW=$(e2e_wait 20 e2e_win_window >/dev/null && e2e_win_window) ||
+        e2e_fail "\"You Win !\" did not open on the whole board"
+}
+
+# e2e_stale_a11y <n>: true until a screen reader hears exactly n cells, all of one board size.
+e2e_stale_a11y() {
+    local heard
+    heard=$(e2e_a11y_cells 2>/dev/null) || return 0
+    [ "$(grep -c . <<<"$heard")" -ne "$1" ] || grep -qv -e "of $1, " -e '^empty$' <<<"$heard"
 }

@@ -9,72 +9,10 @@ e2e_start_x
 e2e_start_game
 e2e_open_main
 
-mapfile -t SQUARES < <(e2e_picture_squares "$E2E_ART/startup.png")
-win_window() { e2e_find_size 217 103; }
-
-# placed <j>: cell j shows its own square (a twin square counts, as it does for the game).
-placed() { [ "${CELLS[$1]}" = "${SQUARES[$1]}" ]; }
-# shown_placed <j>: a fresh screenshot shows cell j right, or the Win window has come.
-shown_placed() {
-    win_window >/dev/null && return 0
-    e2e_shot move
-    e2e_read_board "$E2E_SHOT"
-    placed "$1"
-}
-
-MODEL=()
-moves=0
-while :; do
-    e2e_shot solve
-    # Looked for after the screenshot: a Win window that maps meanwhile may cover cells.
-    if win_window >/dev/null; then
-        break
-    fi
-    e2e_read_board "$E2E_SHOT"
-    # A square the picture does not have means the screen is not what was dealt.
-    for i in $(seq 0 15); do
-        printf '%s\n' "${SQUARES[@]}" | grep -qx "${CELLS[$i]}" ||
-            e2e_fail "cell $i shows no square of startup.png (see $E2E_SHOT)"
-    done
-    from=-1
-    for i in $(seq 0 15); do
-        if ! placed "$i"; then
-            from=$i
-            break
-        fi
-    done
-    if [ "$from" -lt 0 ]; then
-        MODEL=("${CELLS[@]}")
-        break
-    fi
-    # Drop it on a wrong cell that wants what it shows.
-    to=-1
-    for j in $(seq 0 15); do
-        if [ "$j" -ne "$from" ] && ! placed "$j" && [ "${SQUARES[$j]}" = "${CELLS[$from]}" ]; then
-            to=$j
-            break
-        fi
-    done
-    [ "$to" -ge 0 ] || e2e_fail "no wrong cell wants the square in cell $from (see $E2E_SHOT)"
-    moves=$((moves + 1))
-    [ "$moves" -le 15 ] || e2e_fail "16 moves and the board is still not whole"
-    e2e_click_cell "$from"
-    e2e_click_cell "$to"
-    MODEL=("${CELLS[@]}")
-    MODEL[to]=${CELLS[$from]}
-    MODEL[from]=${CELLS[$to]}
-    e2e_wait 5 shown_placed "$to" ||
-        e2e_fail "moving cell $from to $to did not show on the board (see $E2E_SHOT)"
-done
-for i in $(seq 0 15); do
-    [ "${MODEL[$i]}" = "${SQUARES[$i]}" ] ||
-        e2e_fail "\"You Win !\" came with cell $i still wrong, after $moves moves"
-done
-e2e_log "board whole after $moves moves"
+e2e_solve_board "$E2E_ART/startup.png"
 
 # --- You Win !: borderless, centred on Main, the yellow label, OK focused.
-WIN=$(e2e_wait 20 win_window >/dev/null && win_window) ||
-    e2e_fail "\"You Win !\" did not open on the whole board"
+WIN=$WIN_WINDOW
 e2e_geometry "$MAIN_WIN"
 main_cx=$((GX + GW / 2))
 main_cy=$((GY + GH / 2))

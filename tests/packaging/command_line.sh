@@ -50,7 +50,7 @@ expect 0 '^Usage: tessaro \[options\]' '' --help
 expect 0 '^Usage: tessaro \[options\]' '' -h
 # The help names every option the game takes, and none of Qt's own.
 run --help
-for option in --help --version; do
+for option in --help --version --grid; do
     grep -q -- "$option" <<<"$OUT" || bad "--help does not mention $option"
 done
 grep -q -- "-platform" <<<"$OUT" && bad "--help lists Qt's own -platform option"
@@ -70,6 +70,12 @@ expect 2 '' "Unknown option 'bogus'" --version --bogus
 expect 2 '' "Unexpected argument 'picture\.jpg'" picture.jpg
 expect 2 '' "Missing value after '-platform'" -platform
 expect 2 '' "Unexpected value after '--help'" --help=yes
+# Board sizes the game does not offer.
+for size in 1 7 0 x 3.5 ''; do
+    expect 2 '' "^tessaro: --grid takes a board size from 2 to 6, not '$size'\.\$" "--grid=$size"
+done
+expect 2 '' "Missing value after '--grid'" --grid
+expect 0 "$version_re" '' --grid 6 --version
 
 [ $fail -eq 0 ] && echo "the command line answers without a display"
 exit $fail

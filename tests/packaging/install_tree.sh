@@ -52,8 +52,10 @@ metainfo=$prefix/$datadir/metainfo/$id.metainfo.xml
 [ -f "$desktop" ] || bad "no menu entry $datadir/applications/$id.desktop"
 [ -f "$metainfo" ] || bad "no listing $datadir/metainfo/$id.metainfo.xml"
 if [ -f "$desktop" ]; then
-    exec_cmd=$(sed -n 's/^Exec=\([^ ]*\).*/\1/p' "$desktop")
-    [ -e "$prefix/$bindir/$exec_cmd" ] || bad "Exec=$exec_cmd is not installed in $bindir"
+    # The entry and each of its actions (the board sizes).
+    while read -r exec_cmd; do
+        [ -e "$prefix/$bindir/$exec_cmd" ] || bad "Exec=$exec_cmd is not installed in $bindir"
+    done < <(sed -n 's/^Exec=\([^ ]*\).*/\1/p' "$desktop")
     icon=$(sed -n 's/^Icon=//p' "$desktop")
     [ "$icon" = "$id" ] || bad "Icon=$icon, expected $id"
 fi

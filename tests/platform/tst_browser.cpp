@@ -4,6 +4,7 @@
 
 #include "platform/browser.h"
 #include "platform/msgbox.h"
+#include "platform/services.h"
 
 using namespace platform;
 
@@ -20,20 +21,19 @@ class TestBrowser : public QObject {
         messages_.clear();
         captions_.clear();
         answer_ = true;
-        setUrlOpener([this](const QUrl& url) {
-            opened_ << url;
-            return answer_;
-        });
-        setMsgBoxHook([this](const QString& text, const QString& title) {
+        Services fakes;
+        fakes.message = [this](const QString& text, const QString& title) {
             messages_ << text;
             captions_ << title;
-        });
+        };
+        fakes.openUrl = [this](const QUrl& url) {
+            opened_ << url;
+            return answer_;
+        };
+        installServices(fakes);
     }
 
-    void cleanup() {
-        setUrlOpener({});
-        setMsgBoxHook({});
-    }
+    void cleanup() { installServices({}); }
 
     void onlyWebAddressesOpen_data() {
         QTest::addColumn<QString>("address");

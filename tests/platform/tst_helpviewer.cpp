@@ -20,6 +20,7 @@
 #include "platform/helpviewer.h"
 #include "platform/helpwindow.h"
 #include "platform/msgbox.h"
+#include "platform/services.h"
 
 using namespace platform;
 
@@ -125,18 +126,19 @@ class TestHelpViewer : public QObject {
     void init() {
         opened_.clear();
         messages_.clear();
-        setUrlOpener([this](const QUrl& url) {
+        Services fakes;
+        fakes.message = [this](const QString& text, const QString&) { messages_ << text; };
+        fakes.openUrl = [this](const QUrl& url) {
             opened_ << url;
             return true;
-        });
-        setMsgBoxHook([this](const QString& text, const QString&) { messages_ << text; });
+        };
+        installServices(fakes);
     }
 
     void cleanup() {
         closeHelp();
         QVERIFY(!helpWindow());
-        setUrlOpener({});
-        setMsgBoxHook({});
+        installServices({});
     }
 
     void landsOnTheAskedTopic_data() {

@@ -154,7 +154,7 @@ class TestPicture : public QObject {
         QCOMPARE(seen.size(), 20000);
         QSet<int> tiles;
         for (int i = 0; i < 2000; ++i) {
-            tiles.insert(core::drawTile(random));
+            tiles.insert(core::drawTile(random, 16));
         }
         QCOMPARE(tiles.size(), 16);  // 0 and 15 too, so the last free tile always comes
     }

@@ -127,9 +127,7 @@ class TestMainLayout : public QObject {
             << noText << QColor(Qt::black) << none << -1 << QString() << 0 << false << QString();
         row("Picture1", {23, 488, 400, 400}, false)
             << noText << none << none << -1 << QString() << 0 << false << QString();
-        row("Picture2_16", {184, 16, 100, 100}, false)
-            << noText << cell << none << -1 << QString() << 0 << false << QString();
-        for (int i = 0; i < core::kCells; ++i) {
+        for (int i = 0; i < 16; ++i) {
             const QByteArray name = "Picture2_" + QByteArray::number(i);
             row(name.constData(), {50 + 100 * (i % 4), 50 + 100 * (i / 4), 100, 100}, true)
                 << noText << cell << none << -1 << QString() << 0 << false << QString();
@@ -248,13 +246,41 @@ class TestMainLayout : public QObject {
         QCOMPARE(w->size(), size);
     }
 
+    // Whatever the board size, its cells lie edge to edge over the 400 x 400 board, in reading
+    // order, and there are no more of them than the board has.
+    void boardCellsCoverTheBoard_data() {
+        QTest::addColumn<int>("n");
+        QTest::addColumn<QList<int>>("edges");
+        QTest::newRow("2 x 2") << 2 << QList<int>{0, 200, 400};
+        QTest::newRow("3 x 3") << 3 << QList<int>{0, 133, 266, 400};
+        QTest::newRow("4 x 4") << 4 << QList<int>{0, 100, 200, 300, 400};
+        QTest::newRow("5 x 5") << 5 << QList<int>{0, 80, 160, 240, 320, 400};
+        QTest::newRow("6 x 6") << 6 << QList<int>{0, 66, 133, 200, 266, 333, 400};
+    }
+    void boardCellsCoverTheBoard() {
+        QFETCH(int, n);
+        QFETCH(QList<int>, edges);
+        fx_.setUp(reversedDeal(n * n), n);
+        Main& m = fx_.shownMain();
+        QCOMPARE(m.board().cellCount(), n * n);
+        for (int i = 0; i < n * n; ++i) {
+            QWidget* w = child<QWidget>(m.window(), QStringLiteral("Picture2_%1").arg(i));
+            QVERIFY(w);
+            QVERIFY(w->isVisible());
+            const int c = i % n, r = i / n;
+            QCOMPARE(w->geometry(), QRect(QPoint(50 + edges[c], 50 + edges[r]),
+                                          QPoint(49 + edges[c + 1], 49 + edges[r + 1])));
+        }
+        QVERIFY(!child<QWidget>(m.window(), QStringLiteral("Picture2_%1").arg(n * n)));
+    }
+
     // The buttons come first in the tab order, then the cells for keyboard play, then round.
     void mainKeyboardFocus() {
         Main& m = fx_.shownMain();
         QVERIFY(QTest::qWaitForWindowActive(m.window()));
         QTRY_COMPARE(QApplication::focusWidget(), m.cmdHint());
         QStringList expected{"cmdLoad", "cmdMove_1", "cmdMove_0"};
-        for (int i = 0; i < core::kCells; ++i) {
+        for (int i = 0; i < 16; ++i) {
             expected << QStringLiteral("Picture2_%1").arg(i);
         }
         expected << "cmdHint";

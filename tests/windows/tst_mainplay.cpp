@@ -67,7 +67,7 @@ QString makeFile(const QTemporaryDir& dir, const QString& spec) {
 
 QList<core::TileRef> tiles(const core::Board& b) {
     QList<core::TileRef> out;
-    for (int i = 0; i < core::kCells; ++i) {
+    for (int i = 0; i < b.cellCount(); ++i) {
         out << b.cell(i);
     }
     return out;
@@ -76,7 +76,7 @@ QList<core::TileRef> tiles(const core::Board& b) {
 // Board after a press sequence: "5=-1 10=5" changes the reversed deal at cells 5 and 10.
 QList<int> reversedWith(const QString& changes) {
     QList<int> out;
-    for (int i = 0; i < core::kCells; ++i) {
+    for (int i = 0; i < 16; ++i) {
         out << 15 - i;
     }
     for (const QString& c : changes.split(' ', Qt::SkipEmptyParts)) {
@@ -103,13 +103,20 @@ class TestMainPlay : public QObject {
     // The tile list holds the source squares exactly, and each cell shows one of them.
     void dealCutsAndShowsEveryTile_data() {
         QTest::addColumn<QString>("before");
-        QTest::newRow("first deal, start-up picture") << QString();
-        QTest::newRow("gallery picture after Next") << "next";
-        QTest::newRow("own picture") << "own";
+        QTest::addColumn<int>("n");
+        QTest::newRow("first deal, start-up picture") << QString() << 4;
+        QTest::newRow("gallery picture after Next") << "next" << 4;
+        QTest::newRow("own picture") << "own" << 4;
+        QTest::newRow("3 x 3, first deal") << QString() << 3;
+        QTest::newRow("5 x 5, own picture") << "own" << 5;
+        QTest::newRow("6 x 6, after Next") << "next" << 6;
     }
     void dealCutsAndShowsEveryTile() {
         QFETCH(QString, before);
+        QFETCH(int, n);
+        fx_.setUp(reversedDeal(n * n), n);
         Main& m = fx_.shownMain();
+        const int cells = n * n;
         if (before == u"next") {
             click(m.cmdMove(1));
         } else if (before == u"own") {
@@ -119,26 +126,26 @@ class TestMainPlay : public QObject {
         }
         const QImage source = rgb(m.Picture1()->picture().image());
         QCOMPARE(source.size(), QSize(400, 400));
-        QCOMPARE(m.ImageList1().Count(), 16);
-        for (int n = 0; n < core::kCells; ++n) {
-            const QImage square = source.copy(100 * (n % 4), 100 * (n / 4), 100, 100);
-            QVERIFY2(rgb(m.ImageList1().ListImages(n + 1).image()) == square,
-                     qPrintable(QStringLiteral("tile %1").arg(n)));
+        QCOMPARE(m.ImageList1().Count(), cells);
+        for (int t = 0; t < cells; ++t) {
+            const QImage square = source.copy(m.board().grid().square(t));
+            QVERIFY2(rgb(m.ImageList1().ListImages(t + 1).image()) == square,
+                     qPrintable(QStringLiteral("tile %1").arg(t)));
         }
-        QList<int> shown(core::kCells, 0);
-        for (int i = 0; i < core::kCells; ++i) {
+        QList<int> shown(cells, 0);
+        for (int i = 0; i < cells; ++i) {
             const Picture p = m.Picture2(i)->picture();
             QVERIFY(p.isIcon());
             int matches = 0;
-            for (int n = 0; n < core::kCells; ++n) {
-                if (p == m.ImageList1().ListImages(n + 1)) {
+            for (int t = 0; t < cells; ++t) {
+                if (p == m.ImageList1().ListImages(t + 1)) {
                     ++matches;
-                    ++shown[n];
+                    ++shown[t];
                 }
             }
             QCOMPARE(matches, 1);
         }
-        QCOMPARE(shown, QList<int>(core::kCells, 1));
+        QCOMPARE(shown, QList<int>(cells, 1));
     }
 
     // Silver-grey is the see-through colour of the tile icons: the cell's green shows there.
@@ -241,7 +248,7 @@ class TestMainPlay : public QObject {
         }
 
         const QList<int> expected = reversedWith(changes);
-        for (int i = 0; i < core::kCells; ++i) {
+        for (int i = 0; i < 16; ++i) {
             QCOMPARE(int(m.board().cell(i).tile), expected[i]);
         }
         QString why;
@@ -468,7 +475,15 @@ class TestMainPlay : public QObject {
 
     // A finished picture is noticed on a later tick: the cue first, then Win, with the watch off
     // meanwhile. OK moves on to the next gallery picture, and the next win is noticed again.
+    void winIsReportedAndOkMovesOn_data() {
+        QTest::addColumn<int>("n");
+        QTest::newRow("4 x 4") << 4;
+        QTest::newRow("3 x 3") << 3;
+        QTest::newRow("5 x 5") << 5;
+    }
     void winIsReportedAndOkMovesOn() {
+        QFETCH(int, n);
+        fx_.setUp(reversedDeal(n * n), n);
         Main& m = fx_.shownMain();
         QTRY_VERIFY(m.Timer1().Enabled());
         struct Seen {
@@ -549,16 +564,28 @@ class TestMainPlay : public QObject {
         QCOMPARE(int(m.board().cell(1).tile), 15);
     }
 
+    void cellsTellScreenReadersWhatTheyHold_data() {
+        QTest::addColumn<int>("n");
+        QTest::addColumn<QString>("before");  // cell 5 after the deal
+        QTest::addColumn<QString>("after");   // cell 6 once cell 5's tile is dropped there
+        QTest::newRow("4 x 4") << 4 << "tile 6 of 16, row 2, column 2, in place"
+                               << "tile 6 of 16, row 2, column 3, not in place";
+        QTest::newRow("3 x 3") << 3 << "tile 6 of 9, row 2, column 3, in place"
+                               << "tile 6 of 9, row 3, column 1, not in place";
+        QTest::newRow("5 x 5") << 5 << "tile 6 of 25, row 2, column 1, in place"
+                               << "tile 6 of 25, row 2, column 2, not in place";
+    }
     void cellsTellScreenReadersWhatTheyHold() {
-        fx_.setUp(solvedDeal());
+        QFETCH(int, n);
+        QFETCH(QString, before);
+        QFETCH(QString, after);
+        fx_.setUp(solvedDeal(n * n), n);
         Main& m = fx_.shownMain();
-        QCOMPARE(m.Picture2(5)->accessibleName(),
-                 QStringLiteral("tile 6 of 16, row 2, column 2, in place"));
+        QCOMPARE(m.Picture2(5)->accessibleName(), before);
         press(m, 5);
         QCOMPARE(m.Picture2(5)->accessibleName(), QStringLiteral("empty"));
         press(m, 6);
-        QCOMPARE(m.Picture2(6)->accessibleName(),
-                 QStringLiteral("tile 6 of 16, row 2, column 3, not in place"));
+        QCOMPARE(m.Picture2(6)->accessibleName(), after);
         QCOMPARE(m.cmdMove(0)->accessibleName(), QStringLiteral("Previous Picture"));
         QCOMPARE(m.cmdHint()->accessibleDescription(), QStringLiteral("Show Picture Hint"));
     }

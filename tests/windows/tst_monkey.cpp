@@ -243,7 +243,6 @@ void TestMonkey::initTestCase() {
     rng_.seed(seed_);
     winRng_.seed(seed_ ^ 0x5749'4E00);
     dealRandom_.emplace(seed_);
-    Main::setDefaultRandomSource(&*dealRandom_);
 
     const auto write = [this](const QString& name, const QImage& img, const char* format,
                               core::OwnPictureResult expected) {
@@ -275,33 +274,35 @@ void TestMonkey::initTestCase() {
             onWinCue();
         }
     };
-    platform::installSound(&sound_);
-    platform::setMsgBoxHook([this](const QString& text, const QString& title) {
+    platform::Services fakes;
+    fakes.sound = &sound_;
+    fakes.message = [this](const QString& text, const QString& title) {
         ++messages_;
         lastMessage_ = text;
         lastTitle_ = title;
-    });
-    platform::setUrlOpener([this](const QUrl&) {
-        ++urls_;
-        return browserOpens_;
-    });
+    };
     // Enter on a focused button clicks it later, so the dialog may come up between events:
     // it answers at random every time, and remembers what it said.
-    platform::setOpenFileHook([this](const platform::CommonDialog&) -> std::optional<QString> {
+    fakes.openFile = [this](const platform::CommonDialog&) -> std::optional<QString> {
         if (chance(15)) {
             lastAnswer_.reset();
             return std::nullopt;
         }
         lastAnswer_ = pick(int(files_.size()));
         return files_.at(*lastAnswer_).path;
-    });
+    };
+    fakes.openUrl = [this](const QUrl&) {
+        ++urls_;
+        return browserOpens_;
+    };
+    fakes.random = &*dealRandom_;
+    platform::installServices(fakes);
     platform::setLastFormUnloadedHandler([] {});
 }
 
 void TestMonkey::cleanupTestCase() {
     qInstallMessageHandler(previousHandler);
     wfix::Fixture::closeEverything();
-    Main::setDefaultRandomSource(nullptr);
 }
 
 // ---- the events ----
@@ -309,7 +310,7 @@ void TestMonkey::cleanupTestCase() {
 void TestMonkey::pressCell() {
     static const Qt::MouseButton buttons[] = {Qt::LeftButton, Qt::LeftButton, Qt::RightButton,
                                               Qt::MiddleButton};
-    const int cell = pick(core::kCells);
+    const int cell = pick(main().board().cellCount());
     const Qt::MouseButton button = buttons[pick(4)];
     const Qt::KeyboardModifiers mods = randomModifiers();
     const QPoint at(pick(100), pick(100));
@@ -356,7 +357,7 @@ void TestMonkey::keyOnFocus() {
 void TestMonkey::cellKeyDirect() {
     static const int keys[] = {Qt::Key_Left,  Qt::Key_Right,  Qt::Key_Up,    Qt::Key_Down,
                                Qt::Key_Space, Qt::Key_Return, Qt::Key_Enter, Qt::Key_B};
-    const int cell = pick(core::kCells);
+    const int cell = pick(main().board().cellCount());
     const int key = keys[pick(int(std::size(keys)))];
     note(QStringLiteral("cellKey(%1, %2)").arg(cell).arg(QKeySequence(key).toString()));
     activate(main());
@@ -371,13 +372,13 @@ void TestMonkey::solverStep() {
     if (b.carrying()) {
         // Drop where the carried tile fits and the cell's own tile does not (the cell it came
         // from is empty, so there always is one).
-        for (int j = 0; j < core::kCells && target < 0; ++j) {
+        for (int j = 0; j < b.cellCount() && target < 0; ++j) {
             if (b.fits(b.carried(), j) && !b.fits(b.cell(j), j)) {
                 target = j;
             }
         }
     } else {
-        for (int i = 0; i < core::kCells && target < 0; ++i) {
+        for (int i = 0; i < b.cellCount() && target < 0; ++i) {
             if (!b.fits(b.cell(i), i)) {
                 target = i;
             }
@@ -637,7 +638,7 @@ void TestMonkey::checkAfterDeal(const QString& cause) {
         fail(cause + QStringLiteral(": a tile is still carried after the deal (pointer %1)")
                          .arg(m.MousePointer()));
     }
-    for (int i = 0; i < core::kCells; ++i) {
+    for (int i = 0; i < b.cellCount(); ++i) {
         if (b.cell(i).empty()) {
             fail(cause + QStringLiteral(": cell %1 is empty after the deal").arg(i));
         }
@@ -655,8 +656,8 @@ void TestMonkey::checkWorld() {
         fail(QStringLiteral("Pn is %1").arg(m.Pn));
     }
     // Each tile of this deal exactly once: on a cell, or in the hand of the player.
-    QList<int> seen(core::kCells, 0);
-    for (int i = 0; i < core::kCells; ++i) {
+    QList<int> seen(b.cellCount(), 0);
+    for (int i = 0; i < b.cellCount(); ++i) {
         const core::TileRef t = b.cell(i);
         if (t.empty()) {
             if (!b.carrying() || b.Held != i) {
@@ -680,7 +681,7 @@ void TestMonkey::checkWorld() {
             ++seen[b.carried().tile];
         }
     }
-    for (int n = 0; n < core::kCells; ++n) {
+    for (int n = 0; n < b.cellCount(); ++n) {
         if (seen[n] != 1) {
             fail(QStringLiteral("tile %1 is in the game %2 times").arg(n).arg(seen[n]));
         }
@@ -693,7 +694,7 @@ void TestMonkey::checkWorld() {
                  .arg(b.carrying() ? QStringLiteral("carrying") : QStringLiteral("not carrying")));
     }
     // Each cell shows what the board says it holds.
-    for (int i = 0; i < core::kCells; ++i) {
+    for (int i = 0; i < b.cellCount(); ++i) {
         const core::TileRef t = b.cell(i);
         const platform::Picture want =
             t.empty() ? m.Picture3()->picture() : m.ImageList1().ListImages(t.tile + 1);

@@ -89,7 +89,7 @@ class TestOwned : public QObject {
                 cells << a;
             }
         }
-        QCOMPARE(cells.size(), core::kCells);
+        QCOMPARE(cells.size(), m.board().cellCount());
         for (QAccessibleInterface* c : cells) {
             QCOMPARE(c->role(), QAccessible::Button);
             QVERIFY(c->text(QAccessible::Name).startsWith(QLatin1String("tile ")));

@@ -208,7 +208,7 @@ class TestWindows : public QObject {
         Main& m = fx_.shownMain();
         const QList<core::TileRef> before = [&m] {
             QList<core::TileRef> t;
-            for (int i = 0; i < core::kCells; ++i) {
+            for (int i = 0; i < m.board().cellCount(); ++i) {
                 t << m.board().cell(i);
             }
             return t;
@@ -226,7 +226,7 @@ class TestWindows : public QObject {
         QCOMPARE(fx_.messages.size(), 0);
         QCOMPARE(platform::App::HelpFile(), helpPath());
         QVERIFY(m.window()->isVisible());
-        for (int i = 0; i < core::kCells; ++i) {
+        for (int i = 0; i < m.board().cellCount(); ++i) {
             QCOMPARE(m.board().cell(i), before[i]);
         }
     }

@@ -19,6 +19,7 @@
 #include "platform/form.h"
 #include "platform/helpviewer.h"
 #include "platform/msgbox.h"
+#include "platform/services.h"
 #include "platform/sound.h"
 #include "windows/main.h"
 #include "windows/win.h"
@@ -27,20 +28,21 @@ void tessaroInitResources();
 
 namespace wfix {
 
-// Deals tile n to cell n: a solved board.
-inline QList<double> solvedDeal() {
+// Deals tile n to cell n on a board of `cells` cells: a solved board.
+inline QList<double> solvedDeal(int cells = 16) {
     QList<double> v;
-    for (int n = 0; n < 15; ++n) {
-        v << n / 15.0;
+    for (int n = 0; n < cells - 1; ++n) {
+        v << double(n) / (cells - 1);
     }
     return v << 0.999;
 }
 
-// Deals tile 15 - n to cell n: no tile at home, solved by swapping cell n with cell 15 - n.
-inline QList<double> reversedDeal() {
+// Deals tile last - n to cell n: no tile at home (but the middle one of an odd board), solved
+// by swapping cell n with cell last - n.
+inline QList<double> reversedDeal(int cells = 16) {
     QList<double> v{0.999};
-    for (int n = 14; n >= 0; --n) {
-        v << n / 15.0;
+    for (int n = cells - 2; n >= 0; --n) {
+        v << double(n) / (cells - 1);
     }
     return v;
 }
@@ -112,9 +114,10 @@ class Fixture {
         platform::installFonts();
     }
 
-    void setUp(const QList<double>& deal = reversedDeal()) {
+    // `grid`: the board size of the Main window the test creates.
+    void setUp(const QList<double>& deal = reversedDeal(), int grid = core::kDefaultGrid) {
         random = core::ScriptedRandom(deal);
-        Main::setDefaultRandomSource(&random);
+        Main::setGridSize(grid);
         sound = FakeSound();
         messages.clear();
         urls.clear();
@@ -122,20 +125,23 @@ class Fixture {
         lastUnloaded = false;
         answer = [] { return std::optional<QString>(); };
         dialogSeen = {};
-        platform::installSound(&sound);
-        platform::setMsgBoxHook([this](const QString& text, const QString& title) {
+        platform::Services fakes;
+        fakes.sound = &sound;
+        fakes.message = [this](const QString& text, const QString& title) {
             messages << Message{text, title};
-        });
-        platform::setUrlOpener([this](const QUrl& url) {
-            urls << url;
-            return browserOpens;
-        });
-        platform::setOpenFileHook([this](const platform::CommonDialog& d) {
+        };
+        fakes.openFile = [this](const platform::CommonDialog& d) {
             dialogSeen.filter = d.Filter;
             dialogSeen.initDir = d.InitDir;
             ++dialogSeen.shown;
             return answer();
-        });
+        };
+        fakes.openUrl = [this](const QUrl& url) {
+            urls << url;
+            return browserOpens;
+        };
+        fakes.random = &random;
+        platform::installServices(fakes);
         platform::setLastFormUnloadedHandler([this] { lastUnloaded = true; });
     }
 
@@ -153,10 +159,8 @@ class Fixture {
         // in the next test.
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QCoreApplication::processEvents();
-        platform::installSound(nullptr);
-        platform::setMsgBoxHook({});
-        platform::setUrlOpener({});
-        platform::setOpenFileHook({});
+        platform::installServices({});
+        Main::setGridSize(core::kDefaultGrid);
     }
 
     // The game window, created (first deal, start cue) and shown as START shows it.
@@ -192,8 +196,9 @@ inline void swapCells(Main& m, int a, int b) {
 
 // Puts the reversed deal in order, one swap at a time.
 inline void solveReversed(Main& m) {
-    for (int n = 0; n < 8; ++n) {
-        swapCells(m, n, 15 - n);
+    const int last = m.board().cellCount() - 1;
+    for (int n = 0; n < last - n; ++n) {
+        swapCells(m, n, last - n);
     }
 }
 
@@ -204,7 +209,7 @@ inline void click(QAbstractButton* b) {
 // Each cell shows what the board says it holds: the icon of its tile in the tile list, or the
 // empty picture while its tile is carried.
 inline bool cellsShowBoard(Main& m, QString* why) {
-    for (int i = 0; i < core::kCells; ++i) {
+    for (int i = 0; i < m.board().cellCount(); ++i) {
         const core::TileRef t = m.board().cell(i);
         const platform::Picture shown = m.Picture2(i)->picture();
         const bool ok = t.empty() ? shown == m.Picture3()->picture()
@@ -220,8 +225,8 @@ inline bool cellsShowBoard(Main& m, QString* why) {
 
 // Every tile of the current deal on the board exactly once, nothing carried.
 inline bool everyTileOnce(const core::Board& b, QString* why) {
-    QList<int> seen(core::kCells, 0);
-    for (int i = 0; i < core::kCells; ++i) {
+    QList<int> seen(b.cellCount(), 0);
+    for (int i = 0; i < b.cellCount(); ++i) {
         const core::TileRef t = b.cell(i);
         if (t.empty() || t.deal != b.dealNumber()) {
             *why = QStringLiteral("cell %1 holds no tile of this deal").arg(i);
@@ -229,7 +234,7 @@ inline bool everyTileOnce(const core::Board& b, QString* why) {
         }
         ++seen[t.tile];
     }
-    for (int n = 0; n < core::kCells; ++n) {
+    for (int n = 0; n < b.cellCount(); ++n) {
         if (seen[n] != 1) {
             *why = QStringLiteral("tile %1 is on the board %2 times").arg(n).arg(seen[n]);
             return false;
