@@ -264,7 +264,7 @@ Pour la voir, tape cette adresse dans ton navigateur&#xa0;:
     </message>
     <message>
         <source>It has a table inside a table; help pages keep to simple tables.</source>
-        <translation>Elle contient un tableau dans un tableau ; les pages d’aide n’utilisent que des tableaux simples.</translation>
+        <translation>Elle contient un tableau dans un tableau&#xa0;; les pages d’aide n’utilisent que des tableaux simples.</translation>
     </message>
     <message>
         <source>It uses %1, which help pages don&apos;t use.</source>
