@@ -320,7 +320,11 @@ def play(pid):
     heard(f"  solved in {moves} moves")
     win = window(app, expect("SR_WIN"))
     ok = button(win, expect("SR_WIN_OK"))
-    heard("  " + describe(ok))
+    # What a screen reader says on its own: the window as it becomes active, then its focus.
+    wait_for(f'"{win.name}" active with "{ok.name}" focused',
+             lambda: win.getState().contains(pyatspi.STATE_ACTIVE)
+             and ok.getState().contains(pyatspi.STATE_FOCUSED), 10)
+    heard("  " + describe(ok) + " (focused)")
     press(ok)
     gone(app, expect("SR_WIN"))
     cells.check_deal(wait_for("a new deal", lambda: cells.read(main)))
