@@ -48,6 +48,24 @@ expect_english() {
     export SR_WIN_OK='OK !'
 }
 
+expect_german() {
+    expect_english  # what stays as it is: the window titles
+    export SR_START_BUTTONS='LOS!|BEENDEN'
+    export SR_MAIN_BUTTONS='Zeig mir einen Tipp!|Eigenes Bild laden|Nächstes Bild|Voriges Bild'
+    export SR_MENUS='Datei    |Beenden
+ Hilfe|So wird gespielt|Bestellinformation|Lizenzvereinbarung|Über Tessaro'
+    export SR_CELL='Teil {tile} von {cells}, Reihe {row}, Spalte {column}, {place}'
+    export SR_IN_PLACE='am richtigen Platz'
+    export SR_NOT_IN_PLACE='noch nicht am richtigen Platz'
+    export SR_EMPTY='leer'
+    export SR_HINT_BUTTON='Zeig mir einen Tipp!'
+    export SR_HINT=' Dein Tipp! '
+    export SR_HINT_PICTURE='Das ganze Bild'
+    export SR_HINT_CLOSE='Schließen'
+    export SR_WIN='Super!'
+    export SR_WIN_OK='OK!'
+}
+
 # listen <language> <board side> <expectations>: plays one game in that language (a LANGUAGE
 # value such as "de", or "" for English) on that board by AT-SPI alone and checks what is heard.
 listen() {
@@ -85,8 +103,9 @@ timeout 60 "$PY" "$HELPER" probe >"$E2E_WORK/probe.log" 2>&1 || {
 export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 QT_ACCESSIBILITY=1
 
 listen "" 4 expect_english
+listen de 4 expect_german
 # Another language or board size is one more line, e.g.
-#   listen de 4 expect_german      (with an expect_german beside expect_english)
+#   listen fr 4 expect_french      (with an expect_french beside expect_english)
 #   listen "" 5 expect_english     (tessaro --grid 5: 25 cells)
 
 echo "PASS: $E2E_NAME"
