@@ -26,6 +26,7 @@ E2E_ARTIFACTS=""
 E2E_XVFB_PID=""
 E2E_WM_PID=""
 E2E_GAME_PID=""
+# Helpers a script started (a session bus …), stopped after the game.
 E2E_HELPER_PIDS=()
 E2E_SHOT_COUNT=0
 E2E_SHOT=""
@@ -96,7 +97,8 @@ e2e_stop_pid() {
 e2e_cleanup() {
     local rc=$?
     set +e
-    if [ "$rc" -ne 0 ] && [ -n "$E2E_WORK" ]; then
+    # 77 is a skip: nothing failed.
+    if [ "$rc" -ne 0 ] && [ "$rc" -ne 77 ] && [ -n "$E2E_WORK" ]; then
         if [ -n "$E2E_XVFB_PID" ] && kill -0 "$E2E_XVFB_PID" 2>/dev/null; then
             import -window root "$E2E_WORK/zz-at-failure.png" 2>/dev/null
         fi
@@ -165,6 +167,7 @@ e2e_start_x() {
 
 e2e_wm_ready() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; }
 
+# e2e_start_game [argument…]
 e2e_start_game() {
     # The game draws on the X server whatever the caller's shell asked for, and speaks English
     # unless the script asks for a language in E2E_LANGUAGE ("de", "pl": a LANGUAGE value, so
@@ -172,7 +175,7 @@ e2e_start_game() {
     local speech=(LANG=C.UTF-8)
     [ -z "${E2E_LANGUAGE:-}" ] || speech=(-u LANG LC_CTYPE=C.UTF-8 LANGUAGE="$E2E_LANGUAGE")
     env -u LC_ALL -u LC_MESSAGES -u LANGUAGE "${speech[@]}" \
-        QT_QPA_PLATFORM=xcb WAYLAND_DISPLAY='' "$E2E_BIN" "${E2E_GAME_ARGS[@]}" \
+        QT_QPA_PLATFORM=xcb WAYLAND_DISPLAY='' "$E2E_BIN" "${E2E_GAME_ARGS[@]}" "$@" \
         >>"$E2E_WORK/game.log" 2>&1 &
     E2E_GAME_PID=$!
     e2e_log "game started (pid $E2E_GAME_PID)"
