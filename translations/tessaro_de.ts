@@ -197,6 +197,13 @@ Gib diese Adresse selbst im Browser ein:
     </message>
 </context>
 <context>
+    <name>platform::CaptionBar</name>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+</context>
+<context>
     <name>platform::HelpWindow</name>
     <message>
         <source>%1 Help</source>

@@ -197,6 +197,13 @@ Para verla, escribe esta dirección en tu navegador:
     </message>
 </context>
 <context>
+    <name>platform::CaptionBar</name>
+    <message>
+        <source>Close</source>
+        <translation>Cerrar</translation>
+    </message>
+</context>
+<context>
     <name>platform::HelpWindow</name>
     <message>
         <source>%1 Help</source>

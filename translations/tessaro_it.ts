@@ -197,6 +197,13 @@ Per vederla, scrivi questo indirizzo nel browser:
     </message>
 </context>
 <context>
+    <name>platform::CaptionBar</name>
+    <message>
+        <source>Close</source>
+        <translation>Chiudi</translation>
+    </message>
+</context>
+<context>
     <name>platform::HelpWindow</name>
     <message>
         <source>%1 Help</source>

@@ -197,6 +197,13 @@ Typ dit adres in je browser om hem te zien:
     </message>
 </context>
 <context>
+    <name>platform::CaptionBar</name>
+    <message>
+        <source>Close</source>
+        <translation>Sluiten</translation>
+    </message>
+</context>
+<context>
     <name>platform::HelpWindow</name>
     <message>
         <source>%1 Help</source>

@@ -197,6 +197,13 @@ Aby ją zobaczyć, wpisz ten adres w przeglądarce:
     </message>
 </context>
 <context>
+    <name>platform::CaptionBar</name>
+    <message>
+        <source>Close</source>
+        <translation>Zamknij</translation>
+    </message>
+</context>
+<context>
     <name>platform::HelpWindow</name>
     <message>
         <source>%1 Help</source>

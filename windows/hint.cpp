@@ -1,21 +1,24 @@
 #include "hint.h"
 
+#include "platform/captionbar.h"
 #include "platform/fonts.h"
 #include "windows/controls.h"
 #include "windows/placement.h"
 
 platform::FormWindow* Hint::createWindow() {
-    auto* w = makeFormWindow(
-        this, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint,
-        "Hint", {231, 255}, QColor(0xC6, 0xBD, 0xB5));
+    // The window draws its own thin caption: a window manager's frame, with the icon and buttons
+    // it adds, leaves too little room for the title.
+    auto* w = makeFormWindow(this, Qt::Tool | Qt::FramelessWindowHint, "Hint", {231, 255},
+                             QColor(0xC6, 0xBD, 0xB5));
     w->setWindowTitle(tr(" Your Tessaro Hint ! "));
     ownedByMain(w);
-    imgHint_ = makeImage(w, "imgHint", {16, 16, 200, 200});
+    QWidget* client = platform::frameWithCaption(w, {231, 255});
+    imgHint_ = makeImage(client, "imgHint", {16, 16, 200, 200});
     imgHint_->setStretch(true);
     imgHint_->setFixedSingleBorder(true);
     imgHint_->setAccessibleName(tr("The whole picture"));
-    command1_ = makeButton(w, "Command1", {71, 224, 89, 25}, tr("Close"), QColor(0xFF, 0xFF, 0x80),
-                           platform::font("MS Sans Serif", 8.25, true));
+    command1_ = makeButton(client, "Command1", {71, 224, 89, 25}, tr("Close"),
+                           QColor(0xFF, 0xFF, 0x80), platform::font("MS Sans Serif", 8.25, true));
     connect(command1_, &platform::ClassicButton::Click, this, &Hint::Command1_Click);
     return w;
 }

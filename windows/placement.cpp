@@ -48,7 +48,9 @@ void placeBesideMain(QWidget* window) {
     // Before it is first mapped the window's own frame is not known: take the game window's.
     const QMargins frame(inner.left() - outer.left(), inner.top() - outer.top(),
                          outer.right() - inner.right(), outer.bottom() - inner.bottom());
-    const QSize size = window->size().grownBy(frame);
+    // A window that draws its own caption has no frame around it.
+    const bool framed = !window->windowFlags().testFlag(Qt::FramelessWindowHint);
+    const QSize size = framed ? window->size().grownBy(frame) : window->size();
     const int gap = 8;
     const auto fits = [&](QPoint at) { return area.contains(QRect(at, size)); };
     const QPoint right(outer.right() + 1 + gap, outer.top());

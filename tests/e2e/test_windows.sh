@@ -11,15 +11,18 @@ e2e_start_game
 e2e_open_main
 
 # --- Hint button: " Your Tessaro Hint ! " with the start-up picture scaled to 200 x 200.
+# The hint draws its own frame: a 1 px border and an 18 px caption bar around 231 x 255.
 e2e_click $((CX + 530 + 77)) $((CY + 261 + 27))
 HINT=$(e2e_wait_name '^ Your Tessaro Hint ! $' 10) || e2e_fail "the hint button opened no hint"
 e2e_geometry "$HINT"
-if [ "$GW" -ne 231 ] || [ "$GH" -ne 255 ]; then
-    e2e_fail "the hint window is ${GW}x$GH, not 231x255"
+if [ "$GW" -ne 233 ] || [ "$GH" -ne 275 ]; then
+    e2e_fail "the hint window is ${GW}x$GH, not 233x275"
 fi
+HX=$((GX + 1))
+HY=$((GY + 19))
 e2e_shot hint
 # The image box draws a one-pixel border over the picture's edge, so compare inside it.
-convert "$E2E_SHOT" -crop "198x198+$((GX + 17))+$((GY + 17))" +repage "$E2E_WORK/hint.png"
+convert "$E2E_SHOT" -crop "198x198+$((HX + 17))+$((HY + 17))" +repage "$E2E_WORK/hint.png"
 rmse_of() {
     convert "$1" -resize '200x200!' -crop 198x198+1+1 +repage "$E2E_WORK/want.png"
     e2e_rmse "$E2E_WORK/hint.png" "$E2E_WORK/want.png"
@@ -54,6 +57,24 @@ above_main() {
 }
 e2e_wait 5 above_main || e2e_fail "after a click on the board the hint is below Main"
 e2e_log "the hint stays beside and above Main"
+
+# --- Its caption bar: dragged, it moves the window; its close box closes it.
+e2e_geometry "$HINT"
+x0=$GX
+y0=$GY
+xdotool mousemove --sync $((x0 + 60)) $((y0 + 9)) mousedown 1
+for step in 1 2 3 4 5; do
+    xdotool mousemove --sync $((x0 + 60 - 8 * step)) $((y0 + 9 + 10 * step))
+done
+xdotool mouseup 1
+moved() { e2e_geometry "$HINT" && [ "$GX" -eq $((x0 - 40)) ] && [ "$GY" -eq $((y0 + 50)) ]; }
+e2e_wait 5 moved || e2e_fail "dragging the caption moved the hint from $x0,$y0 to $GX,$GY, not by -40,+50"
+e2e_log "dragging the caption moved the hint to $GX,$GY"
+e2e_shot hint-moved
+e2e_click $((GX + 1 + 231 - 2 - 7)) $((GY + 1 + 9))
+e2e_wait 5 e2e_window_gone "$HINT" || e2e_fail "the caption's close box left the hint open"
+e2e_game_running || e2e_fail "the caption's close box ended the game"
+e2e_log "the caption's close box closed the hint"
 
 # --- Help > About: the fourth of four items.
 e2e_open_menu 2

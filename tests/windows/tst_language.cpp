@@ -14,6 +14,7 @@
 #include <QXmlStreamReader>
 
 #include "core/picturefile.h"
+#include "platform/captionbar.h"
 #include "platform/helpwindow.h"
 #include "platform/language.h"
 #include "windows/about.h"
@@ -282,11 +283,11 @@ class TestLanguage : public QObject {
         QTest::addColumn<QString>("window");
         QTest::addColumn<QString>("control");
         const QList<QPair<const char*, const char*>> controls{
-            {"Main", "cmdHint"},   {"Main", "cmdLoad"},   {"Main", "Label1_0"},
-            {"Main", "Label1_1"},  {"Main", "Label2"},    {"Main", "Label3"},
-            {"Start", "Command1"}, {"Start", "Command2"}, {"Start", "Label1"},
-            {"Hint", "Command1"},  {"Win", "Label1"},     {"Win", "Command1"},
-            {"About", "Command1"}, {"About", "Frame1"}};
+            {"Main", "cmdHint"},   {"Main", "cmdLoad"},    {"Main", "Label1_0"},
+            {"Main", "Label1_1"},  {"Main", "Label2"},     {"Main", "Label3"},
+            {"Start", "Command1"}, {"Start", "Command2"},  {"Start", "Label1"},
+            {"Hint", "Command1"},  {"Hint", "captionBar"}, {"Win", "Label1"},
+            {"Win", "Command1"},   {"About", "Command1"},  {"About", "Frame1"}};
         for (const QString& language : kLanguages) {
             for (const auto& [window, control] : controls) {
                 QTest::addRow("%s %s.%s", qPrintable(language), window, control)
@@ -327,6 +328,12 @@ class TestLanguage : public QObject {
                     room.setBottom(std::min(room.bottom(), g.top() - label->y() - 1));
                 }
             }
+        } else if (auto* bar = qobject_cast<platform::CaptionBar*>(w)) {
+            // The window's title, beside the close box and never elided.
+            text = bar->window()->windowTitle();
+            room = bar->textRect();
+            flags = Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine;
+            QCOMPARE(bar->shownText(), text);
         } else if (auto* frame = qobject_cast<QGroupBox*>(w)) {
             text = frame->title();
             room = QRect(8, 0, frame->width() - 16, frame->height());

@@ -5,6 +5,7 @@
 #include <QMenu>
 #include <QMenuBar>
 
+#include "platform/captionbar.h"
 #include "platform/classicbutton.h"
 #include "platform/picturebox.h"
 #include "platform/shape.h"
@@ -302,8 +303,9 @@ class TestMainLayout : public QObject {
         QTest::addColumn<QString>("focus");    // empty: not checked
         QTest::newRow("Start") << "Start" << QSize(581, 393) << QColor(0x97, 0xA9, 0x8B)
                                << QPoint(5, 300) << true << QString() << "Command1";
+        // The hint draws its own caption bar above its client area.
         QTest::newRow("Hint") << "Hint" << QSize(231, 255) << QColor(0xC6, 0xBD, 0xB5)
-                              << QPoint(2, 2) << false << " Your Tessaro Hint ! " << QString();
+                              << QPoint(2, 2) << true << " Your Tessaro Hint ! " << QString();
         QTest::newRow("Win") << "Win" << QSize(217, 103) << QColor(0xE0, 0xE0, 0xE0) << QPoint(2, 2)
                              << true << QString() << "Command1";
         QTest::newRow("About") << "About" << QSize(353, 306) << QColor() << QPoint() << false
@@ -321,15 +323,33 @@ class TestMainLayout : public QObject {
         QWidget* w = openSmall(form);
         QVERIFY(w);
         QVERIFY(w->isVisible());
-        QCOMPARE(w->size(), size);
-        QCOMPARE(w->minimumSize(), size);
-        QCOMPARE(w->maximumSize(), size);
         QCOMPARE(bool(w->windowFlags() & Qt::FramelessWindowHint), frameless);
+        QWidget* client = w;
+        QSize outer = size;
+        if (auto* bar = w->findChild<platform::CaptionBar*>()) {
+            // Its own frame: a one-pixel border, the bar, and the client area under it.
+            client = child<QWidget>(w, QStringLiteral("client"));
+            QVERIFY(client);
+            QCOMPARE(bar->geometry(), QRect(1, 1, size.width(), platform::CaptionBar::kHeight));
+            QCOMPARE(client->geometry(), QRect(QPoint(1, 1 + bar->height()), size));
+            outer = size.grownBy({1, 1 + bar->height(), 1, 1});
+            // The caption shows whole, beside the close box.
+            QCOMPARE(bar->shownText(), caption);
+            QVERIFY(QFontMetrics(bar->font()).horizontalAdvance(caption) <=
+                    bar->textRect().width());
+            QVERIFY(!bar->closeBox()->geometry().intersects(bar->textRect()));
+            QCOMPARE(bar->closeBox()->accessibleName(), QStringLiteral("Close"));
+            QCOMPARE(bar->closeBox()->focusPolicy(), Qt::NoFocus);
+        }
+        QCOMPARE(client->size(), size);
+        QCOMPARE(w->size(), outer);
+        QCOMPARE(w->minimumSize(), outer);
+        QCOMPARE(w->maximumSize(), outer);
         if (!caption.isNull()) {
             QCOMPARE(w->windowTitle(), caption);
         }
         if (ground.isValid()) {
-            QCOMPARE(w->grab().toImage().pixelColor(groundAt), ground);
+            QCOMPARE(client->grab().toImage().pixelColor(groundAt), ground);
         }
         if (!focus.isEmpty()) {
             QVERIFY(QTest::qWaitForWindowActive(w));
@@ -355,10 +375,12 @@ class TestMainLayout : public QObject {
             << "Command2" << top << QRect(480, 352, 73, 25) << "CANCEL" << none << none;
         QTest::newRow("Hint picture")
             << "Hint"
-            << "imgHint" << top << QRect(16, 16, 200, 200) << QString() << none << none;
-        QTest::newRow("Hint Close") << "Hint"
-                                    << "Command1" << top << QRect(71, 224, 89, 25) << "Close"
-                                    << QColor(0xFF, 0xFF, 0x80) << none;
+            << "imgHint"
+            << "client" << QRect(16, 16, 200, 200) << QString() << none << none;
+        QTest::newRow("Hint Close")
+            << "Hint"
+            << "Command1"
+            << "client" << QRect(71, 224, 89, 25) << "Close" << QColor(0xFF, 0xFF, 0x80) << none;
         QTest::newRow("Win label") << "Win"
                                    << "Label1" << top << QRect(12, 8, 193, 49) << "You Win !"
                                    << QColor(0xFF, 0xFF, 0x00) << QColor(0x62, 0x7C, 0x88);

@@ -3,6 +3,7 @@
 #include <QTemporaryDir>
 
 #include "platform/app.h"
+#include "platform/captionbar.h"
 #include "platform/helpwindow.h"
 #include "windows/about.h"
 #include "windows/hint.h"
@@ -116,7 +117,8 @@ class TestWindows : public QObject {
         QCOMPARE(fx_.sound.count(platform::Cue::Start), 1);
     }
 
-    // Steps: open (the hint button), close (its Close button), x (its title-bar close),
+    // Steps: open (the hint button), close (its Close button), x (a close from the window
+    // system, Alt+F4), box (the close box of its caption bar),
     // next, back, own (an own picture played).
     void hint_data() {
         QTest::addColumn<QString>("steps");
@@ -127,6 +129,8 @@ class TestWindows : public QObject {
         QTest::newRow("open, own picture") << "open own" << true;
         QTest::newRow("open, close, Next, open") << "open close next open" << true;
         QTest::newRow("open, title-bar close, Next, open") << "open x next open" << true;
+        QTest::newRow("open, close box") << "open box" << false;
+        QTest::newRow("open, close box, open") << "open box open" << true;
         QTest::newRow("open twice") << "open open" << true;
         QTest::newRow("open, Next, open again") << "open next open" << true;
         QTest::newRow("open, close") << "open close" << false;
@@ -146,6 +150,10 @@ class TestWindows : public QObject {
                 click(m.cmdHint());
             } else if (step == u"close") {
                 click(form<Hint>().Command1());
+            } else if (step == u"box") {
+                auto* bar = form<Hint>().window()->findChild<platform::CaptionBar*>();
+                QVERIFY(bar);
+                click(bar->closeBox());
             } else if (step == u"x") {
                 form<Hint>().window()->close();  // the form decides; the window stays until Unload
             } else if (step == u"next" || step == u"back") {

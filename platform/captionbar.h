@@ -1,0 +1,44 @@
+// A thin caption bar a frameless window draws for itself: its title in light bold type on a
+// dark strip, and a close box. Window managers give a tool window an icon and buttons of
+// their own that leave a short title cut off; this bar shows it whole everywhere.
+#pragma once
+
+#include <QAbstractButton>
+#include <QWidget>
+
+namespace platform {
+
+class CaptionBar : public QWidget {
+    Q_OBJECT
+  public:
+    static constexpr int kHeight = 18;
+
+    // Sits at the top of `window` and follows its title and its activation.
+    explicit CaptionBar(QWidget* window);
+
+    // Asks the window to close, as a window manager's close box does.
+    QAbstractButton* closeBox() const { return close_; }
+    // Where the title is drawn, and the title as drawn there: elided only when it cannot fit.
+    QRect textRect() const;
+    QString shownText() const;
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* e) override;
+    void paintEvent(QPaintEvent* e) override;
+    void resizeEvent(QResizeEvent* e) override;
+    void mousePressEvent(QMouseEvent* e) override;
+    void mouseMoveEvent(QMouseEvent* e) override;
+    void mouseReleaseEvent(QMouseEvent* e) override;
+
+  private:
+    QAbstractButton* close_;
+    bool dragging_ = false;
+    QPoint grabbedAt_;  // where the pointer holds the window, from its top-left
+};
+
+// Turns a frameless top-level window into a framed one: a one-pixel border, a caption bar and,
+// under it, a client area of `client` pixels, returned, where the controls go. The client area
+// keeps the window's ground colour.
+QWidget* frameWithCaption(QWidget* window, QSize client);
+
+}  // namespace platform
