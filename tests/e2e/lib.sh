@@ -600,3 +600,21 @@ e2e_stale_a11y() {
     heard=$(e2e_a11y_cells 2>/dev/null) || return 0
     [ "$(grep -c . <<<"$heard")" -ne "$1" ] || grep -qv -e "of $1, " -e '^empty$' <<<"$heard"
 }
+
+# e2e_board_is <label> <expected…16 signatures>: a fresh screenshot shows exactly these cells.
+e2e_board_is() {
+    local label=$1 i
+    shift
+    local want=("$@")
+    e2e_shot "$label"
+    e2e_read_board "$E2E_SHOT"
+    for i in $(seq 0 15); do
+        [ "${CELLS[$i]}" = "${want[$i]}" ] || return 1
+    done
+}
+# e2e_expect_board <label> <what> <expected…>: waits up to 5 s for it, else fails with <what>.
+e2e_expect_board() {
+    local label=$1 what=$2
+    shift 2
+    e2e_wait 5 e2e_board_is "$label" "$@" || e2e_fail "$what (see $E2E_SHOT)"
+}

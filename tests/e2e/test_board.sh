@@ -49,23 +49,6 @@ for i in $(seq 0 15); do
     [ "${CELLS[$i]}" != "" ] || e2e_fail "cell $i is unreadable"
 done
 
-# board_is <label> <expected…16 signatures>: the screen shows exactly these cells.
-board_is() {
-    local label=$1 i
-    shift
-    local want=("$@")
-    e2e_shot "$label"
-    e2e_read_board "$E2E_SHOT"
-    for i in $(seq 0 15); do
-        [ "${CELLS[$i]}" = "${want[$i]}" ] || return 1
-    done
-}
-# expect_board <label> <what> <expected…>: waits up to 5 s for it, else fails.
-expect_board() {
-    local label=$1 what=$2
-    shift 2
-    e2e_wait 5 board_is "$label" "$@" || e2e_fail "$what (see $E2E_SHOT)"
-}
 
 cell_plain() {
     e2e_shot "$1"
@@ -92,7 +75,7 @@ SWAPPED=("${DEALT[@]}")
 SWAPPED[a]=${DEALT[$b]}
 SWAPPED[b]=${DEALT[$a]}
 e2e_click_cell "$b"
-expect_board drop "dropping on cell $b did not exchange cells $a and $b only" "${SWAPPED[@]}"
+e2e_expect_board drop "dropping on cell $b did not exchange cells $a and $b only" "${SWAPPED[@]}"
 e2e_log "swap $a <-> $b shown"
 
 # --- Right clicks neither pick up nor drop. Each is followed by a left click whose effect
@@ -111,7 +94,7 @@ for i in $(seq 0 15); do
 done
 e2e_click_cell "$e" 3
 e2e_click_cell "$d"
-expect_board right-carry "a right click on cell $e while carrying changed the board" "${SWAPPED[@]}"
+e2e_expect_board right-carry "a right click on cell $e while carrying changed the board" "${SWAPPED[@]}"
 e2e_log "right clicks changed nothing"
 
 # --- Resize requests: the window keeps its size and the board its cells.

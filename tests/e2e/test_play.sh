@@ -10,21 +10,6 @@ e2e_start_x
 e2e_start_game
 e2e_open_main
 
-board_is() {
-    local label=$1 i
-    shift
-    local want=("$@")
-    e2e_shot "$label"
-    e2e_read_board "$E2E_SHOT"
-    for i in $(seq 0 15); do
-        [ "${CELLS[$i]}" = "${want[$i]}" ] || return 1
-    done
-}
-expect_board() {
-    local label=$1 what=$2
-    shift 2
-    e2e_wait 5 board_is "$label" "$@" || e2e_fail "$what (see $E2E_SHOT)"
-}
 # shows_plain <label> <cell>: a fresh screenshot shows the cell empty (its tile in hand);
 # inside the keyboard's focus frame, if it has one.
 shows_plain() {
@@ -56,13 +41,13 @@ SWAPPED=("${DEALT[@]}")
 SWAPPED[a]=${DEALT[$b]}
 SWAPPED[b]=${DEALT[$a]}
 double_click_cell "$b"
-expect_board dbl-drop "a double-click on cell $b while carrying did not just drop the tile" \
+e2e_expect_board dbl-drop "a double-click on cell $b while carrying did not just drop the tile" \
     "${SWAPPED[@]}"
 # Nothing is in hand: the next click picks up, it does not drop.
 e2e_click_cell 0
 e2e_wait 5 shows_plain after-dbl 0 || e2e_fail "after the double-clicks a tile was still in hand (see $E2E_SHOT)"
 e2e_click_cell 0
-expect_board put-back "putting the tile back on cell 0 changed the board" "${SWAPPED[@]}"
+e2e_expect_board put-back "putting the tile back on cell 0 changed the board" "${SWAPPED[@]}"
 e2e_log "double-clicks act as single presses"
 
 # --- Next, then mouse play, then Space: the focus is on the cell clicked last, not on Next.
@@ -78,7 +63,7 @@ e2e_click_cell "$b"
 PLAYED=("${NEXT[@]}")
 PLAYED[a]=${NEXT[$b]}
 PLAYED[b]=${NEXT[$a]}
-expect_board played "the swap after Next did not show" "${PLAYED[@]}"
+e2e_expect_board played "the swap after Next did not show" "${PLAYED[@]}"
 xdotool key space
 e2e_wait 5 shows_plain space "$b" ||
     e2e_fail "Space after mouse play did not pick up cell $b (see $E2E_SHOT)"
