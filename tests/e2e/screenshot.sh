@@ -35,7 +35,7 @@ e2e_wait 5 swapped || e2e_fail "the swaps did not show (see $E2E_SHOT)"
 
 e2e_click $((CX + 530 + 77)) $((CY + 261 + 27))
 # Found by its size, so the picture can be taken in any language (E2E_LANGUAGE=de).
-HINT=$(e2e_wait_size 231 255 10) || e2e_fail "the hint button opened no hint"
+HINT=$(e2e_wait_size 233 275 10) || e2e_fail "the hint button opened no hint"
 # Off the button, so no tool tip lands in the picture.
 xdotool mousemove --sync $((E2E_SCREEN_W - 1)) $((E2E_SCREEN_H - 1))
 
