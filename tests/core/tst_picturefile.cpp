@@ -455,9 +455,8 @@ void TestPictureFile::nameSwappedForAPipe() {
         gSwap.reset();
         QVERIFY2(!blocked, "the read waited for someone to write to the pipe");
         // Whichever it met, the picture or the pipe, never an empty picture.
-        QVERIFY2(
-            result == (swapAfterALook ? OwnPictureResult::WrongSize : OwnPictureResult::Unreadable),
-            core::toString(result));
+        QCOMPARE(result,
+                 swapAfterALook ? OwnPictureResult::WrongSize : OwnPictureResult::Unreadable);
     }
 }
 
