@@ -157,9 +157,7 @@ class TestSoundPlay : public QObject {
         QVERIFY(!sound().stopMidi());
     }
 
-    void stopWithNothingOpen() {
-        QVERIFY(!sound().stopMidi());
-    }
+    void stopWithNothingOpen() { QVERIFY(!sound().stopMidi()); }
 
   private:
     bool hasOutput_ = false;
