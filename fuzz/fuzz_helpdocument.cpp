@@ -67,8 +67,10 @@ void makeHelpFolder() {
 
 void check(const HelpPage& page) {
     const bool refused = page.refusal() != HelpPage::Refusal::None;
-    if (refused != page.html().isEmpty()) {
-        broken("html exactly when not refused");
+    // Not the other way round: a page whose every part was left out (say, only an image
+    // from outside the folder) is empty, yet not refused.
+    if (refused && !page.html().isEmpty()) {
+        broken("a refused page has no html");
     }
     if (refused) {
         if (!page.images().isEmpty()) {
