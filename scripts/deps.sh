@@ -15,7 +15,7 @@ packages=(
     clang libclang-rt-14-dev
     desktop-file-utils appstream lintian
     weston qt6-wayland
-    dbus-x11 at-spi2-core python3-pyatspi gir1.2-atspi-2.0
+    dbus-x11 at-spi2-core python3-pyatspi gir1.2-atspi-2.0 python3-xlib
 )
 
 missing=()
