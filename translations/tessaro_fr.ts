@@ -285,5 +285,10 @@ Pour la voir, tape cette adresse dans ton navigateur&#xa0;:
         <source>This help page can&apos;t be shown</source>
         <translation>Impossible d’afficher cette page d’aide</translation>
     </message>
+    <message>
+        <source>“%1”</source>
+        <extracomment>Quote marks around a file or place name on the help window&apos;s error pages; %1 is the name. Use your language&apos;s own marks, with non-breaking spaces where it wants spaces.</extracomment>
+        <translation>«&#xa0;%1&#xa0;»</translation>
+    </message>
 </context>
 </TS>

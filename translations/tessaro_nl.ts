@@ -285,5 +285,10 @@ Typ dit adres in je browser om hem te zien:
         <source>This help page can&apos;t be shown</source>
         <translation>Deze hulppagina kan niet worden getoond</translation>
     </message>
+    <message>
+        <source>“%1”</source>
+        <extracomment>Quote marks around a file or place name on the help window&apos;s error pages; %1 is the name. Use your language&apos;s own marks, with non-breaking spaces where it wants spaces.</extracomment>
+        <translation>‘%1’</translation>
+    </message>
 </context>
 </TS>

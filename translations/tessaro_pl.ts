@@ -285,5 +285,10 @@ Aby ją zobaczyć, wpisz ten adres w przeglądarce:
         <source>This help page can&apos;t be shown</source>
         <translation>Nie można pokazać tej strony pomocy</translation>
     </message>
+    <message>
+        <source>“%1”</source>
+        <extracomment>Quote marks around a file or place name on the help window&apos;s error pages; %1 is the name. Use your language&apos;s own marks, with non-breaking spaces where it wants spaces.</extracomment>
+        <translation>„%1”</translation>
+    </message>
 </context>
 </TS>

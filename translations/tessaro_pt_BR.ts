@@ -285,5 +285,10 @@ Para vê-la, digite este endereço no navegador:
         <source>This help page can&apos;t be shown</source>
         <translation>Não dá para mostrar esta página de ajuda</translation>
     </message>
+    <message>
+        <source>“%1”</source>
+        <extracomment>Quote marks around a file or place name on the help window&apos;s error pages; %1 is the name. Use your language&apos;s own marks, with non-breaking spaces where it wants spaces.</extracomment>
+        <translation>“%1”</translation>
+    </message>
 </context>
 </TS>

@@ -285,5 +285,10 @@ Skriv den här adressen i webbläsaren för att se den:
         <source>This help page can&apos;t be shown</source>
         <translation>Den här hjälpsidan kan inte visas</translation>
     </message>
+    <message>
+        <source>“%1”</source>
+        <extracomment>Quote marks around a file or place name on the help window&apos;s error pages; %1 is the name. Use your language&apos;s own marks, with non-breaking spaces where it wants spaces.</extracomment>
+        <translation>”%1”</translation>
+    </message>
 </context>
 </TS>
