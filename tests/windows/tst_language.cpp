@@ -215,7 +215,7 @@ class TestLanguage : public QObject {
         const Expect runs[] = {
             {"fr", "", "JOUER", " Aide", "Donne-moi un indice\u00A0!", "pièce ", "Gagné\u00A0!",
              "Annuler", "Comment jouer à Tessaro", "&Sommaire"},
-            {"", "de_DE.UTF-8", "LOS!", " Hilfe", "Zeig mir einen Tipp!", "Teil ", "Super!",
+            {"", "de_DE.UTF-8", "LOS!", " Hilfe", "Gib mir einen Tipp!", "Teil ", "Gelöst!",
              "Abbrechen", "So wird Tessaro gespielt", "&Inhalt"},
             {"de", "C", "START", " Help", "Give Me A Hint !", "tile ", "You Win !", "Cancel",
              "How to Use Tessaro", "&Contents"},
