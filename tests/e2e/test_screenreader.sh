@@ -68,7 +68,7 @@ expect_german() {
 
 expect_french() {
     expect_english  # what stays as it is: the window titles
-    export SR_START_BUTTONS='JOUER|ANNULER'
+    export SR_START_BUTTONS='JOUER|QUITTER'
     export SR_MAIN_BUTTONS='Donne-moi un indice !|Charger mon image|Image suivante|Image précédente'
     export SR_MENUS='Fichier    |Quitter
  Aide|Comment jouer|Informations de commande|Contrat de licence|À propos de Tessaro'
