@@ -26,8 +26,11 @@ QString page(const QString& heading, const QStringList& lines) {
     return html + QStringLiteral("</body></html>");
 }
 
+// Each language quotes in its own marks („…“, « … », ”…”), so they come from the translation.
 QString quoted(const QString& text) {
-    return QStringLiteral("\u201C%1\u201D").arg(text.toHtmlEscaped());
+    //: Quote marks around a file or place name on the help window's error pages; %1 is the
+    //: name. Use your language's own marks, with non-breaking spaces where it wants spaces.
+    return HelpWindow::tr("“%1”").arg(text.toHtmlEscaped());
 }
 
 }  // namespace

@@ -85,7 +85,7 @@ Gib diese Adresse selbst im Browser ein:
     </message>
     <message>
         <source>Ordering Information</source>
-        <translation>Bestellinformation</translation>
+        <translation>Bestellinformationen</translation>
     </message>
     <message>
         <source>License Agreement</source>
@@ -113,11 +113,11 @@ Gib diese Adresse selbst im Browser ein:
     </message>
     <message>
         <source>Give Me A Hint !</source>
-        <translation>Zeig mir einen Tipp!</translation>
+        <translation>Gib mir einen Tipp!</translation>
     </message>
     <message>
         <source>Show Picture Hint</source>
-        <translation>Zeigt das ganze Bild</translation>
+        <translation>Zeig mir das ganze Bild</translation>
     </message>
     <message>
         <source>Load Custom  Image</source>
@@ -182,7 +182,7 @@ Gib diese Adresse selbst im Browser ein:
     <name>Win</name>
     <message>
         <source>You Win !</source>
-        <translation>Super!</translation>
+        <translation>Gelöst!</translation>
     </message>
     <message>
         <source>OK !</source>
@@ -284,6 +284,11 @@ Gib diese Adresse selbst im Browser ein:
     <message>
         <source>This help page can&apos;t be shown</source>
         <translation>Diese Hilfeseite kann nicht angezeigt werden</translation>
+    </message>
+    <message>
+        <source>“%1”</source>
+        <extracomment>Quote marks around a file or place name on the help window&apos;s error pages; %1 is the name. Use your language&apos;s own marks, with non-breaking spaces where it wants spaces.</extracomment>
+        <translation>„%1“</translation>
     </message>
 </context>
 </TS>

@@ -32,7 +32,7 @@
     </message>
     <message>
         <source>not in place</source>
-        <translation>todavía no en su sitio</translation>
+        <translation>todavía no está en su sitio</translation>
     </message>
 </context>
 <context>
@@ -109,7 +109,7 @@ Para verla, escribe esta dirección en tu navegador:
     </message>
     <message>
         <source>Back</source>
-        <translation>Atrás</translation>
+        <translation>Anterior</translation>
     </message>
     <message>
         <source>Give Me A Hint !</source>
@@ -145,7 +145,7 @@ Para verla, escribe esta dirección en tu navegador:
     </message>
     <message>
         <source>Bitmap Images</source>
-        <translation>Imágenes de mapa de bits</translation>
+        <translation>Imágenes BMP</translation>
     </message>
     <message>
         <source>All Images</source>
@@ -156,11 +156,11 @@ Para verla, escribe esta dirección en tu navegador:
     <name>OwnPicture</name>
     <message>
         <source>Wrong Image Size ! Must be 400 x 400 Pixels</source>
-        <translation>¡La imagen no tiene el tamaño correcto! Tiene que medir 400 x 400 píxeles.</translation>
+        <translation>¡La imagen no tiene el tamaño correcto! Tiene que medir 400&#xa0;x&#xa0;400&#xa0;píxeles.</translation>
     </message>
     <message>
         <source>This file is not a picture Tessaro can open. Please choose a JPEG, GIF or bitmap picture.</source>
-        <translation>Este archivo no es una imagen que Tessaro pueda abrir. Elige una imagen JPEG, GIF o de mapa de bits.</translation>
+        <translation>Este archivo no es una imagen que Tessaro pueda abrir. Elige una imagen JPEG, GIF o BMP.</translation>
     </message>
     <message>
         <source>Tessaro could not read this file.</source>
@@ -182,18 +182,18 @@ Para verla, escribe esta dirección en tu navegador:
     <name>Win</name>
     <message>
         <source>You Win !</source>
-        <translation>¡Ganaste!</translation>
+        <translation>¡Victoria!</translation>
     </message>
     <message>
         <source>OK !</source>
-        <translation>¡OK!</translation>
+        <translation>¡Vale!</translation>
     </message>
 </context>
 <context>
     <name>maker</name>
     <message>
         <source>Games for little hands</source>
-        <translation>Juegos para manitas</translation>
+        <translation>Juegos para manos pequeñas</translation>
     </message>
 </context>
 <context>
@@ -284,6 +284,11 @@ Para verla, escribe esta dirección en tu navegador:
     <message>
         <source>This help page can&apos;t be shown</source>
         <translation>No se puede mostrar esta página de ayuda</translation>
+    </message>
+    <message>
+        <source>“%1”</source>
+        <extracomment>Quote marks around a file or place name on the help window&apos;s error pages; %1 is the name. Use your language&apos;s own marks, with non-breaking spaces where it wants spaces.</extracomment>
+        <translation>«%1»</translation>
     </message>
 </context>
 </TS>

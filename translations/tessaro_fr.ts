@@ -109,7 +109,7 @@ Pour la voir, tape cette adresse dans ton navigateur&#xa0;:
     </message>
     <message>
         <source>Back</source>
-        <translation>Retour</translation>
+        <translation>Précédente</translation>
     </message>
     <message>
         <source>Give Me A Hint !</source>
@@ -175,7 +175,7 @@ Pour la voir, tape cette adresse dans ton navigateur&#xa0;:
     </message>
     <message>
         <source>CANCEL</source>
-        <translation>ANNULER</translation>
+        <translation>QUITTER</translation>
     </message>
 </context>
 <context>
@@ -227,7 +227,7 @@ Pour la voir, tape cette adresse dans ton navigateur&#xa0;:
     </message>
     <message>
         <source>You can keep playing; only the help is missing.</source>
-        <translation>Tu peux continuer à jouer, seule l’aide manque.</translation>
+        <translation>Tu peux continuer à jouer&#xa0;: seule l’aide manque.</translation>
     </message>
     <message>
         <source>Help is not available</source>
@@ -267,15 +267,15 @@ Pour la voir, tape cette adresse dans ton navigateur&#xa0;:
     </message>
     <message>
         <source>Its parts are nested more deeply than a help page needs.</source>
-        <translation>Ses éléments sont imbriqués plus profondément qu’une page d’aide n’en a besoin.</translation>
+        <translation>Les éléments de cette page sont imbriqués plus profondément qu’une page d’aide n’en a besoin.</translation>
     </message>
     <message>
         <source>It has a table inside a table; help pages keep to simple tables.</source>
-        <translation>Elle contient un tableau dans un tableau&#xa0;; les pages d’aide n’utilisent que des tableaux simples.</translation>
+        <translation>Cette page contient un tableau dans un tableau&#xa0;; les pages d’aide n’utilisent que des tableaux simples.</translation>
     </message>
     <message>
         <source>It uses %1, which help pages don&apos;t use.</source>
-        <translation>Elle utilise %1, que les pages d’aide n’utilisent pas.</translation>
+        <translation>Cette page utilise %1, que les pages d’aide n’utilisent pas.</translation>
     </message>
     <message>
         <source>The help file %1 may be damaged.</source>
@@ -284,6 +284,11 @@ Pour la voir, tape cette adresse dans ton navigateur&#xa0;:
     <message>
         <source>This help page can&apos;t be shown</source>
         <translation>Impossible d’afficher cette page d’aide</translation>
+    </message>
+    <message>
+        <source>“%1”</source>
+        <extracomment>Quote marks around a file or place name on the help window&apos;s error pages; %1 is the name. Use your language&apos;s own marks, with non-breaking spaces where it wants spaces.</extracomment>
+        <translation>«&#xa0;%1&#xa0;»</translation>
     </message>
 </context>
 </TS>

@@ -117,7 +117,7 @@ Per vederla, scrivi questo indirizzo nel browser:
     </message>
     <message>
         <source>Show Picture Hint</source>
-        <translation>Mostra tutta l’immagine</translation>
+        <translation>Mostra tutta la figura</translation>
     </message>
     <message>
         <source>Load Custom  Image</source>
@@ -129,11 +129,11 @@ Per vederla, scrivi questo indirizzo nel browser:
     </message>
     <message>
         <source>Next Picture</source>
-        <translation>Immagine successiva</translation>
+        <translation>Figura successiva</translation>
     </message>
     <message>
         <source>Previous Picture</source>
-        <translation>Immagine precedente</translation>
+        <translation>Figura precedente</translation>
     </message>
     <message>
         <source>JPEG Images</source>
@@ -207,7 +207,7 @@ Per vederla, scrivi questo indirizzo nel browser:
     <name>platform::HelpWindow</name>
     <message>
         <source>%1 Help</source>
-        <translation>Aiuto di %1</translation>
+        <translation>Guida di %1</translation>
     </message>
     <message>
         <source>&amp;Contents</source>
@@ -219,47 +219,47 @@ Per vederla, scrivi questo indirizzo nel browser:
     </message>
     <message>
         <source>Opened %1 in your web browser.</source>
-        <translation>%1 è aperto nel browser.</translation>
+        <translation>%1 è stato aperto nel browser.</translation>
     </message>
     <message>
         <source>That link can&apos;t be opened from Help.</source>
-        <translation>Questo collegamento non si apre dall’aiuto.</translation>
+        <translation>Questo collegamento non si può aprire dalla guida.</translation>
     </message>
     <message>
         <source>You can keep playing; only the help is missing.</source>
-        <translation>Puoi continuare a giocare: manca solo l’aiuto.</translation>
+        <translation>Puoi continuare a giocare: manca solo la guida.</translation>
     </message>
     <message>
         <source>Help is not available</source>
-        <translation>L’aiuto non è disponibile</translation>
+        <translation>La guida non è disponibile</translation>
     </message>
     <message>
         <source>The help file could not be found.</source>
-        <translation>Il file di aiuto non è stato trovato.</translation>
+        <translation>Il file della guida non è stato trovato.</translation>
     </message>
     <message>
         <source>The help file %1 could not be found.</source>
-        <translation>Il file di aiuto %1 non è stato trovato.</translation>
+        <translation>Il file della guida %1 non è stato trovato.</translation>
     </message>
     <message>
         <source>The help file %1 could not be opened.</source>
-        <translation>Il file di aiuto %1 non si è potuto aprire.</translation>
+        <translation>Non è stato possibile aprire il file della guida %1.</translation>
     </message>
     <message>
         <source>Help topic %1 is not in the help file.</source>
-        <translation>L’argomento %1 non è nel file di aiuto.</translation>
+        <translation>L’argomento %1 non è nel file della guida.</translation>
     </message>
     <message>
         <source>The help file has no contents page.</source>
-        <translation>Il file di aiuto non ha un indice.</translation>
+        <translation>Il file della guida non ha un indice.</translation>
     </message>
     <message>
         <source>The part %1 is not in the help file.</source>
-        <translation>La parte %1 non è nel file di aiuto.</translation>
+        <translation>La parte %1 non è nel file della guida.</translation>
     </message>
     <message>
         <source>&lt;a href=&quot;#contents&quot;&gt;Show the contents&lt;/a&gt; to see what help there is.</source>
-        <translation>&lt;a href=&quot;#contents&quot;&gt;Guarda l’indice&lt;/a&gt; per vedere che aiuto c’è.</translation>
+        <translation>&lt;a href=&quot;#contents&quot;&gt;Guarda l’indice&lt;/a&gt; per vedere che cosa c’è nella guida.</translation>
     </message>
     <message>
         <source>Topic not found</source>
@@ -267,23 +267,28 @@ Per vederla, scrivi questo indirizzo nel browser:
     </message>
     <message>
         <source>Its parts are nested more deeply than a help page needs.</source>
-        <translation>Le sue parti sono annidate più a fondo di quanto serva a una pagina di aiuto.</translation>
+        <translation>Le sue parti sono annidate più a fondo di quanto serva a una pagina della guida.</translation>
     </message>
     <message>
         <source>It has a table inside a table; help pages keep to simple tables.</source>
-        <translation>Contiene una tabella dentro una tabella; le pagine di aiuto usano solo tabelle semplici.</translation>
+        <translation>Contiene una tabella dentro una tabella; le pagine della guida usano solo tabelle semplici.</translation>
     </message>
     <message>
         <source>It uses %1, which help pages don&apos;t use.</source>
-        <translation>Usa %1, che le pagine di aiuto non usano.</translation>
+        <translation>Usa %1, che le pagine della guida non usano.</translation>
     </message>
     <message>
         <source>The help file %1 may be damaged.</source>
-        <translation>Il file di aiuto %1 potrebbe essere danneggiato.</translation>
+        <translation>Il file della guida %1 potrebbe essere danneggiato.</translation>
     </message>
     <message>
         <source>This help page can&apos;t be shown</source>
-        <translation>Impossibile mostrare questa pagina di aiuto</translation>
+        <translation>Impossibile mostrare questa pagina della guida</translation>
+    </message>
+    <message>
+        <source>“%1”</source>
+        <extracomment>Quote marks around a file or place name on the help window&apos;s error pages; %1 is the name. Use your language&apos;s own marks, with non-breaking spaces where it wants spaces.</extracomment>
+        <translation>«%1»</translation>
     </message>
 </context>
 </TS>

@@ -267,23 +267,28 @@ Typ dit adres in je browser om hem te zien:
     </message>
     <message>
         <source>Its parts are nested more deeply than a help page needs.</source>
-        <translation>De onderdelen zijn dieper genest dan een hulppagina nodig heeft.</translation>
+        <translation>De onderdelen zijn dieper genest dan een helppagina nodig heeft.</translation>
     </message>
     <message>
         <source>It has a table inside a table; help pages keep to simple tables.</source>
-        <translation>Er staat een tabel in een tabel; hulppagina’s gebruiken alleen eenvoudige tabellen.</translation>
+        <translation>Er staat een tabel in een tabel; helppagina’s gebruiken alleen eenvoudige tabellen.</translation>
     </message>
     <message>
         <source>It uses %1, which help pages don&apos;t use.</source>
-        <translation>Ze gebruikt %1, dat hulppagina’s niet gebruiken.</translation>
+        <translation>Het bestand gebruikt %1, en dat gebruiken helppagina’s niet.</translation>
     </message>
     <message>
         <source>The help file %1 may be damaged.</source>
-        <translation>Het hulpbestand %1 is misschien beschadigd.</translation>
+        <translation>Het helpbestand %1 is misschien beschadigd.</translation>
     </message>
     <message>
         <source>This help page can&apos;t be shown</source>
-        <translation>Deze hulppagina kan niet worden getoond</translation>
+        <translation>Deze helppagina kan niet worden getoond</translation>
+    </message>
+    <message>
+        <source>“%1”</source>
+        <extracomment>Quote marks around a file or place name on the help window&apos;s error pages; %1 is the name. Use your language&apos;s own marks, with non-breaking spaces where it wants spaces.</extracomment>
+        <translation>‘%1’</translation>
     </message>
 </context>
 </TS>

@@ -105,11 +105,11 @@ Aby ją zobaczyć, wpisz ten adres w przeglądarce:
     </message>
     <message>
         <source>Next</source>
-        <translation>Dalej</translation>
+        <translation>Następny</translation>
     </message>
     <message>
         <source>Back</source>
-        <translation>Wstecz</translation>
+        <translation>Poprzedni</translation>
     </message>
     <message>
         <source>Give Me A Hint !</source>
@@ -117,15 +117,15 @@ Aby ją zobaczyć, wpisz ten adres w przeglądarce:
     </message>
     <message>
         <source>Show Picture Hint</source>
-        <translation>Pokazuje cały obrazek</translation>
+        <translation>Pokaż cały obrazek</translation>
     </message>
     <message>
         <source>Load Custom  Image</source>
-        <translation>Wczytaj swój obrazek</translation>
+        <translation>Wybierz swój obrazek</translation>
     </message>
     <message>
         <source>Load Your Own Image</source>
-        <translation>Wczytaj własny obrazek</translation>
+        <translation>Wybierz własny obrazek</translation>
     </message>
     <message>
         <source>Next Picture</source>
@@ -182,7 +182,7 @@ Aby ją zobaczyć, wpisz ten adres w przeglądarce:
     <name>Win</name>
     <message>
         <source>You Win !</source>
-        <translation>Wygrana!</translation>
+        <translation>Udało się!</translation>
     </message>
     <message>
         <source>OK !</source>
@@ -267,7 +267,7 @@ Aby ją zobaczyć, wpisz ten adres w przeglądarce:
     </message>
     <message>
         <source>Its parts are nested more deeply than a help page needs.</source>
-        <translation>Jej części są zagnieżdżone głębiej, niż potrzebuje strona pomocy.</translation>
+        <translation>Części tej strony są zagnieżdżone za głęboko.</translation>
     </message>
     <message>
         <source>It has a table inside a table; help pages keep to simple tables.</source>
@@ -284,6 +284,11 @@ Aby ją zobaczyć, wpisz ten adres w przeglądarce:
     <message>
         <source>This help page can&apos;t be shown</source>
         <translation>Nie można pokazać tej strony pomocy</translation>
+    </message>
+    <message>
+        <source>“%1”</source>
+        <extracomment>Quote marks around a file or place name on the help window&apos;s error pages; %1 is the name. Use your language&apos;s own marks, with non-breaking spaces where it wants spaces.</extracomment>
+        <translation>„%1”</translation>
     </message>
 </context>
 </TS>

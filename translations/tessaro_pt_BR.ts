@@ -109,7 +109,7 @@ Para vê-la, digite este endereço no navegador:
     </message>
     <message>
         <source>Back</source>
-        <translation>Voltar</translation>
+        <translation>Anterior</translation>
     </message>
     <message>
         <source>Give Me A Hint !</source>
@@ -117,7 +117,7 @@ Para vê-la, digite este endereço no navegador:
     </message>
     <message>
         <source>Show Picture Hint</source>
-        <translation>Mostra a imagem inteira</translation>
+        <translation>Mostrar a imagem inteira</translation>
     </message>
     <message>
         <source>Load Custom  Image</source>
@@ -160,7 +160,7 @@ Para vê-la, digite este endereço no navegador:
     </message>
     <message>
         <source>This file is not a picture Tessaro can open. Please choose a JPEG, GIF or bitmap picture.</source>
-        <translation>Este arquivo não é uma imagem que o Tessaro consegue abrir. Escolha uma imagem JPEG, GIF ou bitmap.</translation>
+        <translation>Este arquivo não é uma imagem que o Tessaro consiga abrir. Escolha uma imagem JPEG, GIF ou bitmap.</translation>
     </message>
     <message>
         <source>Tessaro could not read this file.</source>
@@ -267,15 +267,15 @@ Para vê-la, digite este endereço no navegador:
     </message>
     <message>
         <source>Its parts are nested more deeply than a help page needs.</source>
-        <translation>As partes dela estão aninhadas mais fundo do que uma página de ajuda precisa.</translation>
+        <translation>As partes desta página estão aninhadas mais fundo do que uma página de ajuda precisa.</translation>
     </message>
     <message>
         <source>It has a table inside a table; help pages keep to simple tables.</source>
-        <translation>Ela tem uma tabela dentro de outra; as páginas de ajuda usam só tabelas simples.</translation>
+        <translation>Esta página tem uma tabela dentro de outra; as páginas de ajuda usam só tabelas simples.</translation>
     </message>
     <message>
         <source>It uses %1, which help pages don&apos;t use.</source>
-        <translation>Ela usa %1, que as páginas de ajuda não usam.</translation>
+        <translation>Esta página usa %1, que as páginas de ajuda não usam.</translation>
     </message>
     <message>
         <source>The help file %1 may be damaged.</source>
@@ -284,6 +284,11 @@ Para vê-la, digite este endereço no navegador:
     <message>
         <source>This help page can&apos;t be shown</source>
         <translation>Não dá para mostrar esta página de ajuda</translation>
+    </message>
+    <message>
+        <source>“%1”</source>
+        <extracomment>Quote marks around a file or place name on the help window&apos;s error pages; %1 is the name. Use your language&apos;s own marks, with non-breaking spaces where it wants spaces.</extracomment>
+        <translation>“%1”</translation>
     </message>
 </context>
 </TS>

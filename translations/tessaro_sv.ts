@@ -109,7 +109,7 @@ Skriv den här adressen i webbläsaren för att se den:
     </message>
     <message>
         <source>Back</source>
-        <translation>Bakåt</translation>
+        <translation>Förra</translation>
     </message>
     <message>
         <source>Give Me A Hint !</source>
@@ -117,7 +117,7 @@ Skriv den här adressen i webbläsaren för att se den:
     </message>
     <message>
         <source>Show Picture Hint</source>
-        <translation>Visar hela bilden</translation>
+        <translation>Visa hela bilden</translation>
     </message>
     <message>
         <source>Load Custom  Image</source>
@@ -133,7 +133,7 @@ Skriv den här adressen i webbläsaren för att se den:
     </message>
     <message>
         <source>Previous Picture</source>
-        <translation>Föregående bild</translation>
+        <translation>Förra bilden</translation>
     </message>
     <message>
         <source>JPEG Images</source>
@@ -207,7 +207,7 @@ Skriv den här adressen i webbläsaren för att se den:
     <name>platform::HelpWindow</name>
     <message>
         <source>%1 Help</source>
-        <translation>%1 Hjälp</translation>
+        <translation>Hjälp för %1</translation>
     </message>
     <message>
         <source>&amp;Contents</source>
@@ -267,7 +267,7 @@ Skriv den här adressen i webbläsaren för att se den:
     </message>
     <message>
         <source>Its parts are nested more deeply than a help page needs.</source>
-        <translation>Dess delar är djupare inbäddade än en hjälpsida behöver.</translation>
+        <translation>Dess delar är djupare nästlade än en hjälpsida behöver.</translation>
     </message>
     <message>
         <source>It has a table inside a table; help pages keep to simple tables.</source>
@@ -284,6 +284,11 @@ Skriv den här adressen i webbläsaren för att se den:
     <message>
         <source>This help page can&apos;t be shown</source>
         <translation>Den här hjälpsidan kan inte visas</translation>
+    </message>
+    <message>
+        <source>“%1”</source>
+        <extracomment>Quote marks around a file or place name on the help window&apos;s error pages; %1 is the name. Use your language&apos;s own marks, with non-breaking spaces where it wants spaces.</extracomment>
+        <translation>”%1”</translation>
     </message>
 </context>
 </TS>

@@ -51,24 +51,24 @@ expect_english() {
 expect_german() {
     expect_english  # what stays as it is: the window titles
     export SR_START_BUTTONS='LOS!|BEENDEN'
-    export SR_MAIN_BUTTONS='Zeig mir einen Tipp!|Eigenes Bild laden|Nächstes Bild|Voriges Bild'
+    export SR_MAIN_BUTTONS='Gib mir einen Tipp!|Eigenes Bild laden|Nächstes Bild|Voriges Bild'
     export SR_MENUS='Datei    |Beenden
- Hilfe|So wird gespielt|Bestellinformation|Lizenzvereinbarung|Über Tessaro'
+ Hilfe|So wird gespielt|Bestellinformationen|Lizenzvereinbarung|Über Tessaro'
     export SR_CELL='Teil {tile} von {cells}, Reihe {row}, Spalte {column}, {place}'
     export SR_IN_PLACE='am richtigen Platz'
     export SR_NOT_IN_PLACE='noch nicht am richtigen Platz'
     export SR_EMPTY='leer'
-    export SR_HINT_BUTTON='Zeig mir einen Tipp!'
+    export SR_HINT_BUTTON='Gib mir einen Tipp!'
     export SR_HINT=' Dein Tipp! '
     export SR_HINT_PICTURE='Das ganze Bild'
     export SR_HINT_CLOSE='Schließen'
-    export SR_WIN='Super!'
+    export SR_WIN='Gelöst!'
     export SR_WIN_OK='OK!'
 }
 
 expect_french() {
     expect_english  # what stays as it is: the window titles
-    export SR_START_BUTTONS='JOUER|ANNULER'
+    export SR_START_BUTTONS='JOUER|QUITTER'
     export SR_MAIN_BUTTONS='Donne-moi un indice !|Charger mon image|Image suivante|Image précédente'
     export SR_MENUS='Fichier    |Quitter
  Aide|Comment jouer|Informations de commande|Contrat de licence|À propos de Tessaro'

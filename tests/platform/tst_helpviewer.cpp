@@ -5,6 +5,7 @@
 
 #include <QImageWriter>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTextBlock>
 #include <QTextBrowser>
@@ -71,6 +72,30 @@ QStringList shownImages(HelpWindow* window) {
         }
     }
     return names;
+}
+
+// How often each value of the `attributes` (a pattern such as "name|id") occurs on the tags of
+// an html file, comments left out.
+QMap<QString, int> attributeValues(const QString& path, const QString& attributes) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        return {};
+    }
+    QString html = QString::fromUtf8(file.readAll());
+    html.remove(QRegularExpression(QStringLiteral("<!--.*?-->"),
+                                   QRegularExpression::DotMatchesEverythingOption));
+    const QRegularExpression tag(QStringLiteral("<[^>]*>"));
+    const QRegularExpression attribute(
+        QStringLiteral("\\s(?:%1)\\s*=\\s*(?:\"([^\"]*)\"|'([^']*)')").arg(attributes),
+        QRegularExpression::CaseInsensitiveOption);
+    QMap<QString, int> values;
+    for (auto t = tag.globalMatch(html); t.hasNext();) {
+        for (auto a = attribute.globalMatch(t.next().captured()); a.hasNext();) {
+            const QRegularExpressionMatch m = a.next();
+            ++values[m.captured(1) + m.captured(2)];
+        }
+    }
+    return values;
 }
 
 bool writeFile(const QString& path, const QByteArray& bytes) {
@@ -390,6 +415,36 @@ class TestHelpViewer : public QObject {
             QTextDocument shown;
             shown.setHtml(page.html());
             QCOMPARE(shown.toHtml(), asWritten.toHtml());
+        }
+    }
+
+    void translatedHelpKeepsEverySectionAndLink_data() {
+        QTest::addColumn<QString>("file");
+        const QDir help(QStringLiteral(TESSARO_SOURCE_DIR "/resources/help"));
+        for (const QString& name :
+             help.entryList({QStringLiteral("Tessaro.*.html")}, QDir::Files)) {
+            QTest::newRow(qPrintable(name.section(QLatin1Char('.'), 1, -2))) << help.filePath(name);
+        }
+    }
+
+    // A translation holds every anchor of the English page and each of its links as often, so
+    // no topic, no place a link points to and no cross-reference is lost.
+    void translatedHelpKeepsEverySectionAndLink() {
+        QFETCH(QString, file);
+        for (const QString& attributes : {QStringLiteral("name|id"), QStringLiteral("href")}) {
+            const QMap<QString, int> english = attributeValues(kHelpFile, attributes);
+            const QMap<QString, int> translated = attributeValues(file, attributes);
+            QVERIFY(english.size() > 3);
+            QStringList missing;
+            for (auto it = english.cbegin(); it != english.cend(); ++it) {
+                if (translated.value(it.key()) < it.value()) {
+                    missing << QStringLiteral("%1 (%2 of %3)")
+                                   .arg(it.key())
+                                   .arg(translated.value(it.key()))
+                                   .arg(it.value());
+                }
+            }
+            QVERIFY2(missing.isEmpty(), qPrintable(attributes + ": " + missing.join(", ")));
         }
     }
 

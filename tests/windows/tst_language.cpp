@@ -11,6 +11,7 @@
 #include <QRawFont>
 #include <QRegularExpression>
 #include <QTemporaryDir>
+#include <QTextBrowser>
 #include <QXmlStreamReader>
 
 #include "core/picturefile.h"
@@ -214,7 +215,7 @@ class TestLanguage : public QObject {
         const Expect runs[] = {
             {"fr", "", "JOUER", " Aide", "Donne-moi un indice\u00A0!", "pièce ", "Gagné\u00A0!",
              "Annuler", "Comment jouer à Tessaro", "&Sommaire"},
-            {"", "de_DE.UTF-8", "LOS!", " Hilfe", "Zeig mir einen Tipp!", "Teil ", "Super!",
+            {"", "de_DE.UTF-8", "LOS!", " Hilfe", "Gib mir einen Tipp!", "Teil ", "Gelöst!",
              "Abbrechen", "So wird Tessaro gespielt", "&Inhalt"},
             {"de", "C", "START", " Help", "Give Me A Hint !", "tile ", "You Win !", "Cancel",
              "How to Use Tessaro", "&Contents"},
@@ -276,6 +277,32 @@ class TestLanguage : public QObject {
         QCOMPARE(platform::localizedFile(english), dir.filePath("Tessaro.pt_BR.html"));
         speak("", "C");
         QCOMPARE(platform::localizedFile(english), english);
+    }
+
+    // The help window's error page names the file in the language's own quote marks; the raw
+    // text keeps the non-breaking spaces French puts inside them. Rows are named by language.
+    void helpErrorQuotesInTheLanguagesMarks_data() {
+        QTest::addColumn<QString>("quoted");  // %1: the file name
+        QTest::newRow("en") << QString("“%1”");
+        QTest::newRow("de") << QString("„%1“");
+        QTest::newRow("fr") << QString("«\u00A0%1\u00A0»");
+        QTest::newRow("es") << QString("«%1»");
+        QTest::newRow("it") << QString("«%1»");
+        QTest::newRow("nl") << QString("‘%1’");
+        QTest::newRow("pt_BR") << QString("“%1”");
+        QTest::newRow("pl") << QString("„%1”");
+        QTest::newRow("sv") << QString("”%1”");
+    }
+    void helpErrorQuotesInTheLanguagesMarks() {
+        QFETCH(QString, quoted);
+        const QString language = QString::fromLatin1(QTest::currentDataTag());
+        QCOMPARE(speak(language.toUtf8()), language == u"en" ? QString() : language);
+        QTemporaryDir dir;
+        const QString missing = dir.filePath("help/Tessaro.html");
+        platform::HelpWindow window;
+        window.request(missing, "contents");
+        const QString text = window.findChild<QTextBrowser*>()->document()->toRawText();
+        QVERIFY2(text.contains(quoted.arg(missing)), qPrintable(text));
     }
 
     void captionFitsItsControl_data() {
