@@ -270,6 +270,10 @@ void Form::Unload() {
     closeWaiting_ = false;
     FormWindow* w = window_;
     window_ = nullptr;
+    // Clicks and keys the window system had queued behind the close still find the window
+    // until it is deleted; a disabled one takes none, so they cannot touch a control, which
+    // would load the form again, unseen, and keep the program running with no window.
+    w->setEnabled(false);
     w->hide();
     w->deleteLater();
     windowDestroyed();

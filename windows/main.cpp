@@ -339,7 +339,9 @@ void Main::drawCarry() {
 
 void Main::Picture2_MouseDown(int index, int button, int shift) {
     Q_UNUSED(shift);
-    if (index < 0 || index >= board_.cellCount()) {
+    // A press kept back during a deal may come after the window was closed: the cells it
+    // would draw are gone, and touching them would load the window again, unseen.
+    if (index < 0 || index >= board_.cellCount() || !isLoaded()) {
         return;
     }
     if (board_.dealing()) {

@@ -671,6 +671,44 @@ class TestMainPlay : public QObject {
         QCOMPARE(fx_.sound.count(platform::Cue::Win), 1);
     }
 
+    // The window system delivers clicks queued behind a close to the closed window until it is
+    // deleted, and a press kept back during a deal comes after the deal: none of them may load
+    // the game window again, unseen, leaving the program running with no window.
+    void inputAfterCloseLeavesTheGameClosed_data() {
+        QTest::addColumn<QString>("target");
+        QTest::newRow("a cell") << "cell";
+        QTest::newRow("Load Custom Image") << "cmdLoad";
+        QTest::newRow("a cell pressed during a deal") << "deal";
+    }
+    void inputAfterCloseLeavesTheGameClosed() {
+        QFETCH(QString, target);
+        Main& m = fx_.shownMain();
+        QPointer<QWidget> widget = target == "cmdLoad" ? static_cast<QWidget*>(m.cmdLoad())
+                                                       : static_cast<QWidget*>(m.Picture2(3));
+        const auto click = [&widget] {
+            const QPoint at(10, 10);
+            for (const QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
+                QCoreApplication::postEvent(
+                    widget, new QMouseEvent(
+                                type, at, widget->mapToGlobal(at), Qt::LeftButton,
+                                type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton,
+                                Qt::NoModifier));
+            }
+        };
+        if (target == "deal") {
+            click();
+            m.Picture1()->setPicture(m.picStore(4)->picture());
+            m.Puzzle();  // the press arrives mid-deal and waits for the finished board
+            m.Unload();
+        } else {
+            m.Unload();
+            click();
+        }
+        QCoreApplication::processEvents();
+        QVERIFY(!m.isLoaded());
+        QCOMPARE(fx_.dialogSeen.shown, 0);
+    }
+
     // Win taken away without OK: the picture stays and the next tick reports it again.
     void winClosedWithoutOk() {
         Main& m = fx_.shownMain();
