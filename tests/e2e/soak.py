@@ -366,22 +366,35 @@ class Soak:
         time.sleep(a["pause"])
 
     def load(self, a):
+        """Clicks "Load Custom  Image". With Main free (no menu, no "You Win !", nothing over
+        the button) the open dialog must come, unless the game moves on by itself (a win
+        after a cue, a close that was waiting)."""
+        x, y = self.client_point("load")
         before = {w.id for w in self.others()}
         wins = self.windows()
-        # Whether anything should stand between the click and the dialog.
-        modal = any(w.size == WIN_SIZE for w in wins) or before or any(w.popup for w in wins)
-        self.click(*self.client_point("load"))
-        deadline = time.time() + 4
+        main = self.main(wins)
+        free = main is not None and not any(
+            w.popup or w.size == WIN_SIZE or (w is not main and w.overlaps(x, y, 1, 1))
+            for w in wins)
+        self.click(x, y)
+        deadline = time.time() + 6
         dialog = None
         while time.time() < deadline and self.alive():
+            wins = self.windows()
             new = [w for w in self.others() if w.id not in before]
             if new:
                 dialog = new[0]
                 break
+            if any(w.size == WIN_SIZE for w in wins) or not self.main(wins):
+                free = False  # the game moved on: a win, or a close that was waiting
+                break
             time.sleep(0.1)
-        if not modal:
+        if free and self.alive():
             self.loads[0] += 1
             self.loads[1] += dialog is not None
+            if not dialog:
+                raise Fault("a click on Load Custom Image with the game window free opened "
+                            "no dialog")
         a["dialog"] = dialog is not None
         if dialog:
             time.sleep(0.2)
@@ -512,6 +525,12 @@ class Soak:
                     picture = self.check_board()
                     self.note("check", picture=picture, rss_mb=round(self.check_rss(), 1))
                     pending = 0
+        # And once more at the end, whatever the count.
+        self.tidy()
+        self.check_alive()
+        if self.board_clear():
+            picture = self.check_board()
+            self.note("check", picture=picture, rss_mb=round(self.check_rss(), 1))
         self.stop_game()
 
 

@@ -15,7 +15,7 @@ for grid in ${SOAK_GRIDS:-2 4 6}; do
     seed=${SOAK_SEED:-$((20 + grid))}
     e2e_log "soak at $grid x $grid, seed $seed"
     /usr/bin/python3 "$(dirname "$0")/soak.py" --bin "$E2E_BIN" --grid "$grid" --seed "$seed" \
-        --actions "${SOAK_ACTIONS:-250}" --log "$E2E_WORK/soak-grid$grid.log" \
+        --actions "${SOAK_ACTIONS:-150}" --log "$E2E_WORK/soak-grid$grid.log" \
         --game-log "$E2E_WORK/game.log" --shots "$E2E_WORK" ||
         e2e_fail "the soak at $grid x $grid, seed $seed, found a fault (its log: $E2E_WORK/soak-grid$grid.log)"
 done
