@@ -69,7 +69,7 @@ QStringList typicalTexts(const QFileDialog& dialog, int column) {
 // headings and the sizes and dates are cut ("43,...KiB", "Dernière modifica"). As it is about
 // to appear, every column of the detail view is made as wide as its heading and what it
 // typically shows, and the dialog as wide as the columns then need, within the screen's
-// available area. QDialog centres it over the game afterwards.
+// available area, centred over the game window.
 class FitColumns : public QObject {
   public:
     using QObject::QObject;
