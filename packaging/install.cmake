@@ -115,10 +115,11 @@ set(CPACK_DEBIAN_PACKAGE_MAINTAINER "Pebblewick Software <games@pebblewick.examp
 set(CPACK_DEBIAN_PACKAGE_SECTION games)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 # CPack puts the summary above this text as the package's one-line description.
-set(CPACK_DEBIAN_PACKAGE_DESCRIPTION "A picture is cut into sixteen square tiles and the tiles
-are mixed up; the child swaps two tiles at a time with the mouse until the
-picture is whole again. Sixty pictures come with the game, and a 400 x 400
-photo or drawing of your own makes a puzzle too.")
+set(CPACK_DEBIAN_PACKAGE_DESCRIPTION "A picture is cut into square tiles, 4 x 4 of them unless a
+board from 2 x 2 to 6 x 6 is chosen, and the tiles are mixed up; the child
+swaps two tiles at a time with the mouse until the picture is whole again.
+Sixty pictures come with the game, and a 400 x 400 photo or drawing of your
+own makes a puzzle too.")
 # The libraries the game links are found by dpkg-shlibdeps. The music needs a General MIDI
 # soundfont, which nothing links, so it is named here; without one the music stays silent.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
@@ -143,6 +144,9 @@ if(BUILD_TESTING OR TRUE)
     add_test(NAME packaging/install_tree
         COMMAND bash ${_tessaro_pkg_tests}/install_tree.sh ${CMAKE_BINARY_DIR} ${TESSARO_APP_ID}
                 ${TESSARO_INSTALL_BINDIR} ${TESSARO_INSTALL_DATADIR} ${CMAKE_INSTALL_DATADIR})
+    add_test(NAME packaging/manual
+        COMMAND bash ${_tessaro_pkg_tests}/manual.sh $<TARGET_FILE:tessaro>
+                ${CMAKE_CURRENT_LIST_DIR}/tessaro.6 "${CPACK_DEBIAN_PACKAGE_DESCRIPTION}")
     add_test(NAME packaging/command_line
         COMMAND bash ${_tessaro_pkg_tests}/command_line.sh $<TARGET_FILE:tessaro>
                 ${PROJECT_VERSION})
@@ -151,6 +155,6 @@ if(BUILD_TESTING OR TRUE)
     add_test(NAME packaging/deb
         COMMAND bash ${_tessaro_pkg_tests}/deb.sh ${CMAKE_BINARY_DIR} ${TESSARO_HARDENED})
     set_tests_properties(packaging/desktop_entry packaging/metainfo packaging/licence
-        packaging/install_tree packaging/command_line packaging/deb
+        packaging/install_tree packaging/manual packaging/command_line packaging/deb
         PROPERTIES LABELS packaging SKIP_RETURN_CODE 77 TIMEOUT 300)
 endif()

@@ -1,8 +1,10 @@
 #include "captionbar.h"
 
+#include <QCoreApplication>
 #include <QEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QVBoxLayout>
 #include <QWindow>
 
 #include "fonts.h"
@@ -17,15 +19,18 @@ const QColor kTitle(0xF1, 0xFA, 0xEE);
 const QColor kOutline(0x2B, 0x2B, 0x3A);
 constexpr int kBox = 14;
 
-// A small raised face with a dark cross, pressed in while held.
-class CloseBox : public QAbstractButton {
+// A small raised face with a dark glyph, pressed in while held: a cross closes, a bar along
+// the bottom minimises.
+class CaptionBox : public QAbstractButton {
   public:
-    explicit CloseBox(QWidget* parent) : QAbstractButton(parent) {
+    enum Glyph { Cross, Bar };
+    CaptionBox(QWidget* parent, Glyph glyph, const QString& name)
+        : QAbstractButton(parent), glyph_(glyph) {
         setFixedSize(kBox, kBox);
         // Off the tab order: the window's own controls keep the keyboard.
         setFocusPolicy(Qt::NoFocus);
-        setAccessibleName(CaptionBar::tr("Close"));
-        setToolTip(CaptionBar::tr("Close"));
+        setAccessibleName(name);
+        setToolTip(name);
     }
 
   protected:
@@ -40,19 +45,34 @@ class CloseBox : public QAbstractButton {
         p.setPen(down ? Qt::white : kOutline);
         p.drawLine(r.bottomLeft(), r.bottomRight());
         p.drawLine(r.topRight(), r.bottomRight());
+        const QRectF glyph =
+            QRectF(r).adjusted(4, 4, -4, -4).translated(down ? 1 : 0, down ? 1 : 0);
+        if (glyph_ == Bar) {
+            p.fillRect(QRectF(glyph.left(), glyph.bottom() - 2, glyph.width(), 2), kOutline);
+            return;
+        }
         p.setRenderHint(QPainter::Antialiasing);
         p.setPen(QPen(kOutline, 1.8, Qt::SolidLine, Qt::FlatCap));
-        const QRectF cross =
-            QRectF(r).adjusted(4, 4, -4, -4).translated(down ? 1 : 0, down ? 1 : 0);
-        p.drawLine(cross.topLeft(), cross.bottomRight());
-        p.drawLine(cross.bottomLeft(), cross.topRight());
+        p.drawLine(glyph.topLeft(), glyph.bottomRight());
+        p.drawLine(glyph.bottomLeft(), glyph.topRight());
     }
+
+  private:
+    Glyph glyph_;
 };
 
 }  // namespace
 
-CaptionBar::CaptionBar(QWidget* window) : QWidget(window), close_(new CloseBox(this)) {
+CaptionBar::CaptionBar(QWidget* window, bool minimiseBox)
+    : QWidget(window), close_(new CaptionBox(this, CaptionBox::Cross, tr("Close"))) {
     setObjectName(QStringLiteral("captionBar"));
+    if (minimiseBox) {
+        // Qt's own word for it, in Qt's own translations: the game adds none of its own.
+        static const char* const qtContext = "QMdiSubWindow";
+        minimise_ = new CaptionBox(this, CaptionBox::Bar,
+                                   QCoreApplication::translate(qtContext, "Minimize"));
+        connect(minimise_, &QAbstractButton::clicked, window, &QWidget::showMinimized);
+    }
     setFont(platform::font("MS Sans Serif", 8.25, true));
     setFixedHeight(kHeight);
     setAccessibleName(window->windowTitle());
@@ -61,8 +81,15 @@ CaptionBar::CaptionBar(QWidget* window) : QWidget(window), close_(new CloseBox(t
 }
 
 QRect CaptionBar::textRect() const {
-    const int boxLeft = width() - 2 - kBox;
+    const int boxLeft = width() - (minimise_ ? 2 : 1) * (2 + kBox);
     return QRect(2, 0, std::max(0, boxLeft - 4), height());
+}
+
+void CaptionBar::placeBoxes() {
+    close_->move(width() - 2 - kBox, (height() - kBox) / 2);
+    if (minimise_) {
+        minimise_->move(width() - 2 * (2 + kBox), close_->y());
+    }
 }
 
 QString CaptionBar::shownText() const {
@@ -82,7 +109,7 @@ bool CaptionBar::eventFilter(QObject* watched, QEvent* e) {
                 break;
             case QEvent::Resize:
             case QEvent::Show:
-                close_->move(width() - 2 - kBox, (height() - kBox) / 2);
+                placeBoxes();
                 break;
             default:
                 break;
@@ -92,7 +119,7 @@ bool CaptionBar::eventFilter(QObject* watched, QEvent* e) {
 }
 
 void CaptionBar::resizeEvent(QResizeEvent*) {
-    close_->move(width() - 2 - kBox, (height() - kBox) / 2);
+    placeBoxes();
 }
 
 void CaptionBar::paintEvent(QPaintEvent*) {
@@ -112,6 +139,10 @@ void CaptionBar::mousePressEvent(QMouseEvent* e) {
     if (handle && handle->startSystemMove()) {
         return;
     }
+    // A window kept at its place beside its owner (a Wayland popup) stays there.
+    if (window()->windowType() == Qt::ToolTip) {
+        return;
+    }
     dragging_ = true;
     grabbedAt_ = e->globalPosition().toPoint() - window()->pos();
 }
@@ -126,6 +157,28 @@ void CaptionBar::mouseReleaseEvent(QMouseEvent* e) {
     if (e->button() == Qt::LeftButton) {
         dragging_ = false;
     }
+}
+
+QWidget* frameWithCaption(QWidget* window, bool minimiseBox) {
+    const QColor ground = window->palette().color(QPalette::Window);
+    QPalette border = window->palette();
+    border.setColor(QPalette::Window, kOutline);
+    window->setPalette(border);
+    window->setAutoFillBackground(true);
+
+    auto* layout = new QVBoxLayout(window);
+    layout->setContentsMargins(1, 1, 1, 1);
+    layout->setSpacing(0);
+    layout->setSizeConstraint(QLayout::SetFixedSize);
+    layout->addWidget(new CaptionBar(window, minimiseBox));
+    auto* body = new QWidget(window);
+    body->setObjectName(QStringLiteral("body"));
+    QPalette pal = body->palette();
+    pal.setColor(QPalette::Window, ground);
+    body->setPalette(pal);
+    body->setAutoFillBackground(true);
+    layout->addWidget(body);
+    return body;
 }
 
 QWidget* frameWithCaption(QWidget* window, QSize client) {

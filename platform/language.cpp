@@ -28,6 +28,15 @@ bool isCLocale(const QString& bare) {
     return bare == u"C" || bare == u"POSIX";
 }
 
+// Plain "C" or "POSIX" (a modifier aside) asks for the untranslated program, as gettext
+// takes it. "C.UTF-8", which containers and minimal systems set, names only a character set:
+// it speaks no language of its own, but leaves LANGUAGE to choose.
+bool isPlainCLocale(const QString& name) {
+    QString s = name.trimmed();
+    s = s.left(s.indexOf(QLatin1Char('@')) < 0 ? s.size() : s.indexOf(QLatin1Char('@')));
+    return isCLocale(s);
+}
+
 // The shipped code for one locale name, "" when none fits.
 QString match(const QString& bare, const QStringList& shipped) {
     if (bare.isEmpty() || isCLocale(bare)) {
@@ -67,12 +76,12 @@ QString pickLanguage(const QString& language, const QString& lcAll, const QStrin
     QString locale;
     for (const QString& v : {lcAll, lcMessages, lang}) {
         if (!v.trimmed().isEmpty()) {
+            if (isPlainCLocale(v)) {
+                return QString();
+            }
             locale = bareLocale(v);
             break;
         }
-    }
-    if (isCLocale(locale)) {
-        return QString();
     }
     for (const QString& entry : language.split(QLatin1Char(':'), Qt::SkipEmptyParts)) {
         const QString bare = bareLocale(entry);

@@ -8,9 +8,10 @@ namespace platform {
 
 // Picks one of `shipped` (codes such as "de", "pt_BR") the way desktops ask for a language:
 // every entry of LANGUAGE (a colon list) in turn, then the locale named by the first set one
-// of LC_ALL, LC_MESSAGES, LANG. An explicit C or POSIX locale means English and overrides
-// LANGUAGE, as gettext does; with no locale set at all, LANGUAGE alone still counts, so
-// `LANGUAGE=fr tessaro` works from a bare shell. A region we do not ship falls back to the
+// of LC_ALL, LC_MESSAGES, LANG. A plain C or POSIX locale means English and overrides
+// LANGUAGE, as gettext does; C.UTF-8 (any C.<charset>) names no language, so LANGUAGE still
+// chooses, as it does with no locale set at all: `LANGUAGE=fr tessaro` works from a bare
+// shell and in a container. A region we do not ship falls back to the
 // language ("de_AT" -> "de", "pt_PT" -> "pt_BR"). Returns "" for English.
 QString pickLanguage(const QString& language, const QString& lcAll, const QString& lcMessages,
                      const QString& lang, const QStringList& shipped);

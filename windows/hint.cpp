@@ -8,7 +8,18 @@
 platform::FormWindow* Hint::createWindow() {
     // The window draws its own thin caption: a window manager's frame, with the icon and buttons
     // it adds, leaves too little room for the title.
-    auto* w = makeFormWindow(this, Qt::Tool | Qt::FramelessWindowHint, "Hint", {231, 255},
+    //
+    // On Wayland a client cannot place a top-level window: the compositor puts a tool window
+    // where it likes (weston centres it over the game window, on its Back, Next and hint
+    // buttons). What xdg-shell lets a client place is a popup, at an offset from its parent
+    // surface; Qt 6.4 makes an xdg_popup without a grab of a ToolTip window with a transient
+    // parent, at the offset of its position from the parent's. So there the hint is that popup
+    // of the game window, put beside the board as on X11: it moves with the game window and
+    // takes no keyboard focus (a grab would close it at the first click elsewhere). Qt 6.4 asks
+    // for no constraint adjustment, so a compositor does not slide it back should the game
+    // window stand at the screen's right edge.
+    const Qt::WindowFlags kind = onWayland() ? Qt::ToolTip : Qt::Tool;
+    auto* w = makeFormWindow(this, kind | Qt::FramelessWindowHint, "Hint", {231, 255},
                              QColor(0xC6, 0xBD, 0xB5));
     w->setWindowTitle(tr(" Your Tessaro Hint ! "));
     ownedByMain(w);

@@ -11,6 +11,7 @@
 #include "maker.h"
 #include "platform/accessible.h"
 #include "platform/app.h"
+#include "platform/captionbar.h"
 #include "platform/events.h"
 #include "platform/fonts.h"
 #include "platform/msgbox.h"
@@ -21,6 +22,7 @@
 #include "windows/controls.h"
 #include "windows/dealview.h"
 #include "windows/hint.h"
+#include "windows/placement.h"
 #include "windows/win.h"
 
 using platform::ClassicButton;
@@ -89,10 +91,16 @@ bool Main::busy() const {
 }
 
 platform::FormWindow* Main::createWindow() {
-    auto* w =
-        new platform::FormWindow(this, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                                           Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
-                                           Qt::WindowCloseButtonHint);
+    // Qt 6.4's own title bar on Wayland (its client-side decoration) draws a maximise box on
+    // every window, whatever its flags and fixed size: there the window draws its own bar, with
+    // the title, a minimise box and a close box. (Qt drops the frameless hint when any button
+    // hint comes with it.)
+    const bool ownCaption = onWayland();
+    auto* w = new platform::FormWindow(
+        this, ownCaption ? Qt::Window | Qt::FramelessWindowHint
+                         : Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                               Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+                               Qt::WindowCloseButtonHint);
     w->setObjectName("Main");
     w->setWindowTitle(QStringLiteral(" Tessaro 4.0  -  ") + QString::fromUtf8(maker::Copyright) +
                       QStringLiteral(" "));
@@ -103,15 +111,16 @@ platform::FormWindow* Main::createWindow() {
     w->setPalette(pal);
     w->setAutoFillBackground(true);
 
-    auto* layout = new QVBoxLayout(w);
+    QWidget* body = ownCaption ? platform::frameWithCaption(w, true) : w;
+    auto* layout = new QVBoxLayout(body);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
     layout->setSizeConstraint(QLayout::SetFixedSize);
-    menuBar_ = new QMenuBar(w);
+    menuBar_ = new QMenuBar(body);
     menuBar_->setObjectName("menuBar");
     menuBar_->setNativeMenuBar(false);
     layout->setMenuBar(menuBar_);
-    client_ = new QWidget(w);
+    client_ = new QWidget(body);
     client_->setObjectName("client");
     client_->setFixedSize(ClientWidth, ClientHeight);
     platform::exposeShownChildrenOnly(client_);  // the hidden holders are data

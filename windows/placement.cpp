@@ -4,6 +4,10 @@
 #include <QScreen>
 #include <algorithm>
 
+bool onWayland() {
+    return QGuiApplication::platformName().startsWith(QLatin1String("wayland"));
+}
+
 void centreOnScreen(QWidget* window) {
     const QScreen* screen = QGuiApplication::primaryScreen();
     if (!screen) {
@@ -43,6 +47,14 @@ void placeBesideMain(QWidget* window) {
         return;
     }
     const QRect outer = main->frameGeometry();
+    const int gap = 8;
+    if (onWayland()) {
+        // Only the place relative to the game window counts there (the window is a popup of
+        // it, see Hint), and where the game window is on the screen is the compositor's
+        // secret: a centred or top-left game window leaves room on its right.
+        window->move(outer.right() + 1 + gap, outer.top());
+        return;
+    }
     const QRect inner = main->geometry();
     const QRect area = main->screen()->availableGeometry();
     // Before it is first mapped the window's own frame is not known: take the game window's.
@@ -51,7 +63,6 @@ void placeBesideMain(QWidget* window) {
     // A window that draws its own caption has no frame around it.
     const bool framed = !window->windowFlags().testFlag(Qt::FramelessWindowHint);
     const QSize size = framed ? window->size().grownBy(frame) : window->size();
-    const int gap = 8;
     const auto fits = [&](QPoint at) { return area.contains(QRect(at, size)); };
     const QPoint right(outer.right() + 1 + gap, outer.top());
     const QPoint left(outer.left() - gap - size.width(), outer.top());

@@ -1,5 +1,6 @@
 // A window's own caption bar: the title shown whole unless it cannot fit, the close box asks
-// the window to close, and dragging the bar moves the window.
+// the window to close, the game window's minimise box minimises it, and dragging the bar moves
+// the window.
 #include <QtTest>
 
 #include "platform/captionbar.h"
@@ -86,6 +87,32 @@ class TestCaptionBar : public QObject {
         QTest::mouseClick(box, Qt::LeftButton, {}, box->rect().center());
         QCOMPARE(w.closeRequests, 1);
         QVERIFY(w.isVisible());  // the window decides
+    }
+
+    // The game window's bar where Qt would draw a title bar with a maximise box: minimise and
+    // close only, the title clear of both, the body under it sized by its own layout.
+    void gameWindowBarMinimisesAndHasNoMaximiseBox() {
+        Window w;
+        QWidget* body = platform::frameWithCaption(&w, true);
+        body->setFixedSize(300, 80);
+        w.setWindowTitle(QStringLiteral(" Tessaro 4.0  -  Copyright"));
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        auto* bar = w.findChild<platform::CaptionBar*>();
+        QVERIFY(bar && bar->minimiseBox());
+        QCOMPARE(bar->findChildren<QAbstractButton*>().size(), 2);
+        QCOMPARE(w.size(), QSize(302, 82 + platform::CaptionBar::kHeight));
+        QCOMPARE(body->geometry(), QRect(1, 1 + platform::CaptionBar::kHeight, 300, 80));
+        for (QAbstractButton* box : {bar->minimiseBox(), bar->closeBox()}) {
+            QVERIFY(box->isVisible() && bar->rect().contains(box->geometry()));
+            QVERIFY(!bar->textRect().intersects(box->geometry()));
+        }
+        QVERIFY(!bar->minimiseBox()->geometry().intersects(bar->closeBox()->geometry()));
+        QCOMPARE(bar->shownText(), w.windowTitle());
+        QTest::mouseClick(bar->minimiseBox(), Qt::LeftButton, {},
+                          bar->minimiseBox()->rect().center());
+        QTRY_VERIFY(w.isMinimized());
+        QCOMPARE(w.closeRequests, 0);
     }
 
     void draggingTheBarMovesTheWindow() {

@@ -180,11 +180,37 @@ class TestLanguage : public QObject {
                                               << ""
                                               << "C"
                                               << "";
-        QTest::newRow("C.UTF-8 is C") << "de"
-                                      << "C.UTF-8"
-                                      << ""
-                                      << "fr_FR"
-                                      << "";
+        QTest::newRow("POSIX overrides LANGUAGE") << "fr"
+                                                  << ""
+                                                  << ""
+                                                  << "POSIX"
+                                                  << "";
+        QTest::newRow("LC_ALL C overrides LANGUAGE and LANG") << "fr"
+                                                              << "C"
+                                                              << ""
+                                                              << "de_DE.UTF-8"
+                                                              << "";
+        // A container's or minimal system's locale names a character set, not a language.
+        QTest::newRow("C.UTF-8 leaves LANGUAGE to choose") << "de"
+                                                           << "C.UTF-8"
+                                                           << ""
+                                                           << "fr_FR"
+                                                           << "de";
+        QTest::newRow("C.utf8 leaves LANGUAGE to choose") << "pt_BR"
+                                                          << ""
+                                                          << ""
+                                                          << "C.utf8"
+                                                          << "pt_BR";
+        QTest::newRow("C.UTF-8 alone is English") << ""
+                                                  << ""
+                                                  << ""
+                                                  << "C.UTF-8"
+                                                  << "";
+        QTest::newRow("C.UTF-8 in LC_ALL hides LANG") << ""
+                                                      << "C.UTF-8"
+                                                      << ""
+                                                      << "de_DE.UTF-8"
+                                                      << "";
         QTest::newRow("unknown language") << ""
                                           << ""
                                           << ""
