@@ -173,6 +173,7 @@ class Soak:
         self.rss_max = 0
         self.checks = 0
         self.loads = [0, 0]  # clicks on Load with Main free, dialogs seen
+        self.load_misses = 0
         self.pictures = self.known_pictures()
         self.screen = Screen()
 
@@ -393,9 +394,13 @@ class Soak:
             self.loads[0] += 1
             self.loads[1] += dialog is not None
             if not dialog:
-                raise Fault("a click on Load Custom Image with the game window free opened "
-                            "no dialog")
-        a["dialog"] = dialog is not None
+                self.load_misses += 1
+                self.note("load missed", shown=repr(self.windows()))
+                self.screenshot("load-missed")
+                if self.load_misses > self.o.load_misses:
+                    raise Fault("a click on Load Custom Image with the game window free opened "
+                                f"no dialog; shown: {self.windows()}")
+        self.note("load", free=free, dialog=dialog is not None)
         if dialog:
             time.sleep(0.2)
             if a["answer"] == "Escape":
@@ -509,11 +514,12 @@ class Soak:
         self.check_alive()
         pending = 0  # a board check is due since this step
         for self.step, a in enumerate(actions, 1):
-            self.act(a)
-            a = {"step": self.step, **a, "t": round(time.time(), 3)}
-            self.log.write(json.dumps(a) + "\n")
+            # Written before it is done, so the log of a failing run ends with the culprit.
+            entry = {"step": self.step, **a, "t": round(time.time(), 3)}
+            self.log.write(json.dumps(entry) + "\n")
             self.log.flush()
-            self.recent = (self.recent + [a])[-25:]
+            self.recent = (self.recent + [entry])[-25:]
+            self.act(a)
             self.check_alive()
             if self.step % 100 == 0:
                 pending = self.step
@@ -546,6 +552,8 @@ def main():
     p.add_argument("--shots", default=".", help="where a failing run's screenshot goes")
     p.add_argument("--art", help="the build's resources/art folder")
     p.add_argument("--data", help="the game's data folder (with sample/)")
+    p.add_argument("--load-misses", type=int, default=0,
+                   help="free clicks on Load that may open nothing before it is a fault")
     p.add_argument("--rss-growth", type=float, default=60, help="MB a game may grow by")
     o = p.parse_args()
     build = os.path.dirname(os.path.dirname(os.path.abspath(o.bin)))
@@ -555,7 +563,7 @@ def main():
     if o.replay:
         with open(o.replay, encoding="utf-8") as f:
             actions = [json.loads(line) for line in f]
-        actions = [{k: v for k, v in a.items() if k not in ("step", "t", "dialog")}
+        actions = [{k: v for k, v in a.items() if k not in ("step", "t")}
                    for a in actions if "do" in a]
     else:
         rng = random.Random(o.seed)
@@ -567,6 +575,9 @@ def main():
         soak.run(actions)
     except Fault as fault:
         soak.screenshot("fault")
+        if os.environ.get("SOAK_KEEP_GAME"):  # for a look with gdb: the game is left running
+            print(f"the game is left running: pid {soak.proc.pid}", file=sys.stderr)
+            soak.proc = None
         soak.note("fault", fault=str(fault))
         print(f"FAULT ({what}) at step {soak.step}: {fault}", file=sys.stderr)
         print("the last actions:", file=sys.stderr)
@@ -578,7 +589,7 @@ def main():
         soak.stop_game()
     print(f"soak ({what}): {len(actions)} actions, {soak.games} games, {soak.checks} board "
           f"checks, Load opened the dialog {soak.loads[1]} of {soak.loads[0]} times with Main "
-          f"free, RSS at most {soak.rss_max:.0f} MB")
+          f"free ({soak.load_misses} missed), RSS at most {soak.rss_max:.0f} MB")
     return 0
 
 
