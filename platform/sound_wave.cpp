@@ -46,8 +46,8 @@ pa_sample_format_t paFormat(SampleFormat sample) {
 
 }  // namespace
 
-// One cue, shared by the player and the thread that plays it; the thread touches no Qt object
-// but the player, and that only while the player still holds the cue.
+// One cue, shared by the player and the thread that plays it. The thread reaches the player
+// only while the player still holds the cue, and then only by posting to it.
 struct CueJob {
     WaveData wave;
     QElapsedTimer clock;  // read on the player's thread only

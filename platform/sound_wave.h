@@ -5,16 +5,18 @@
 // - packages: pa_simple is part of libpulse0, which the server check below needs anyway: none
 //   more. libcanberra plays on PulseAudio only with libcanberra-pulse, which depends on a sound
 //   server package: 87 more on a minimal system (7 for libcanberra0 alone, which then plays
-//   on bare ALSA).
+//   on bare ALSA). Qt Multimedia, before, pulled 90.
 // - memory: after the start cue +0.2 MB (pa_simple) against +0.5 MB, and libcanberra adds
 //   0.25 MB more at start-up just by being linked.
 // - timing: both report the end 5-8 ms after the sound's length; no server: both fail in
 //   about 1 ms.
-// - a hung server: pa_simple gives up after 30 s when connecting, libcanberra waits for good;
-//   both stay bounded here only through serverWatch (sound_server.h).
+// - a hung server: connecting, pa_simple gives up after 30 s and libcanberra never; a server
+//   stopped mid-cue holds pa_simple for good and libcanberra 30 s. So neither is trusted with
+//   the game's time: serverWatch (sound_server.h) asks first, the cue runs on its own thread,
+//   and the player gives up on it after a bound.
 // - files: libcanberra opens the file by name itself, so a cue swapped for a pipe after our
-//   check hangs its open, and it plays only 8- and 16-bit PCM, not the 32-bit and float waves
-//   the game's reader takes. pa_simple plays the samples we read.
+//   check hangs it, and it plays only 8- and 16-bit PCM, not the 32-bit and float waves the
+//   game's reader takes. pa_simple plays the samples we read.
 // libcanberra would tag cues as event sounds for the desktop's volume settings; pa_simple
 // cannot, and cues play as the game's own stream.
 #pragma once
