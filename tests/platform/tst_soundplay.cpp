@@ -101,8 +101,13 @@ class TestSoundPlay : public QObject {
     }
 
     // Each cue ends once: a new one ends the one before it, stop ends it at once, and the
-    // threads of cues cut short report to nobody. A player destroyed mid-cue says nothing.
+    // threads of cues cut short report to nobody, even when their end was already on its way.
+    // A player destroyed mid-cue says nothing.
     void cutShortCuesEndOnce() {
+        const QString blink = dir_.filePath(QStringLiteral("blink.wav"));
+        soundfixtures::WaveSpec tenMs;
+        tenMs.ms = 10;
+        QVERIFY(soundfixtures::writeFile(blink, soundfixtures::waveBytes(tenMs)));
         QList<bool> ends;
         {
             audio::CuePlayer player;
@@ -114,10 +119,18 @@ class TestSoundPlay : public QObject {
             QCOMPARE(ends, (QList<bool>{false, false}));
             QVERIFY(!player.isPlaying());
             player.stop();
+
+            QVERIFY(player.start(blink));
+            QThread::msleep(500);  // its thread is done, its end waits in the queue
+            QVERIFY(player.start(oneSecond_));
+            QCOMPARE(ends.size(), 3);
+            QCoreApplication::processEvents();
+            QVERIFY(player.isPlaying());
+
             QVERIFY(player.start(oneSecond_));
         }
         QTest::qWait(1500);
-        QCOMPARE(ends, (QList<bool>{false, false}));
+        QCOMPARE(ends, (QList<bool>{false, false, false, false}));
     }
 
     // Files that are not sounds fail to open and the cue is over before it began.
