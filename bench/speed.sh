@@ -5,6 +5,7 @@
 #
 #   bench/speed.sh [build-dir]        (default: build-bench beside this folder)
 #   RUNS=9 IDLE_SECONDS=30 bench/speed.sh build-bench
+#   START_CUE=1 bench/speed.sh        (the start cue plays, as in real play: needs a sound server)
 #
 # Needs Xvfb, openbox, xdotool and xprop. Cleans up every process it starts.
 set -euo pipefail
@@ -12,6 +13,7 @@ set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 build=$(cd "${1:-$here/../build-bench}" && pwd)
 runs=${RUNS:-9}
+start_cue=${START_CUE:-0}
 idle_seconds=${IDLE_SECONDS:-30}
 timeout_s=${WINDOW_TIMEOUT:-30}
 
@@ -47,9 +49,21 @@ trap cleanup EXIT
 trap 'exit 130' INT TERM
 
 # The game runs from a copy without the start cue: the cue plays to its end before the Main
-# window shows, which would time the sound instead of the game.
+# window shows, which would time the sound instead of the game. START_CUE=1 keeps it, to see
+# what playing it costs: START -> Main is then the cue's length plus the game's own time.
 cp -a "$build/bin" "$work/game"
-rm -f "$work/game/audio/start.wav"
+cue_ms=-
+if ((start_cue)); then
+    wav=$work/game/audio/start.wav
+    [[ -f $wav ]] || { echo "speed.sh: $wav is missing: build tessaro_audio" >&2; exit 2; }
+    # The cues are written with the plain 44-byte header: rate at 24, block size at 32.
+    rate=$(od -An -tu4 -j24 -N4 "$wav" | tr -d ' ')
+    block=$(od -An -tu2 -j32 -N2 "$wav" | tr -d ' ')
+    cue_ms=$((($(stat -c %s "$wav") - 44) * 1000 / block / rate))
+    pactl info >/dev/null 2>&1 || echo "speed.sh: no sound server answers: the cue will be silent" >&2
+else
+    rm -f "$work/game/audio/start.wav"
+fi
 game=$work/game/tessaro
 bare=$work/game/bare_window
 
@@ -144,6 +158,7 @@ median() { sort -n | awk '{v[NR] = $1} END {print (NR % 2) ? v[(NR + 1) / 2] : (
 column_median() { awk -v c="$2" '{print $c}' "$1" | median; }
 
 echo "speed.sh: $runs runs on $DISPLAY, build $build, $(date -u +%Y-%m-%dT%H:%MZ)"
+((start_cue)) && echo "the start cue plays: $cue_ms ms"
 echo "load average before: $(cut -d' ' -f1-3 /proc/loadavg)"
 
 # One discarded launch of each warms the file cache, so run 1 is not a cold-disk outlier.
@@ -208,7 +223,12 @@ fmt='%-34s %10s %10s %9s  %-16s %s\n'
 printf "$fmt" measure game bare ratio target result
 printf "$fmt" "start -> Start card mapped" "$m_start ms" "$m_bare ms" "$(ratio "$m_start" "$m_bare")" \
     "<= 1.3x bare" "$(verdict "$m_start <= 1.3 * $m_bare")"
-printf "$fmt" "START clicked -> Main mapped" "$m_main ms" "-" "-" "-" "-"
+if ((start_cue)); then
+    printf "$fmt" "START clicked -> Main mapped" "$m_main ms" "-" "-" "cue $cue_ms ms" \
+        "$(awk -v m="$m_main" -v c="$cue_ms" 'BEGIN {printf "%+d ms", m - c}')"
+else
+    printf "$fmt" "START clicked -> Main mapped" "$m_main ms" "-" "-" "-" "-"
+fi
 printf "$fmt" "start -> Main mapped (1st + 2nd)" "$m_total ms" "$m_bare ms" "$(ratio "$m_total" "$m_bare")" \
     "-" "-"
 printf "$fmt" "RSS, Main shown" "$(mb "$m_game_rss")" "$(mb "$m_bare_rss")" \

@@ -1,5 +1,7 @@
 #include "sound.h"
 
+#include <QCoreApplication>
+#include <QEventLoop>
 #include <QFileInfo>
 
 #include "app.h"
@@ -14,12 +16,19 @@ namespace {
 class RealSound : public Sound {
   public:
     void roll(const QString& waveFile) override {
-        // Held from the open on: asking the sound server may take a moment, and windows
+        // Held from the start on: asking the sound server may take a moment, and windows
         // repaint meanwhile while timers and input wait as for the cue itself.
         const CueGuard guard;
-        const auto clip = audio::WaveClip::open(waveFile, DoEvents);
-        if (clip) {
-            clip->playWait();
+        audio::CuePlayer player;
+        bool over = false;
+        QObject::connect(&player, &audio::CuePlayer::ended, [&over] { over = true; });
+        if (!player.start(waveFile)) {
+            return;
+        }
+        while (!over) {
+            // Sleeps until the next event; the end comes as one. Input stays queued for later.
+            QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents |
+                                            QEventLoop::WaitForMoreEvents);
         }
     }
 

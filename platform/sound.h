@@ -20,7 +20,8 @@ class Sound {
     // Plays one wave file to its end, then returns. While it plays, windows repaint and
     // timers are held (a CueGuard is alive), and mouse and key input waits until it is over.
     // A file that cannot be opened, or no audio output, returns at once without a word: a
-    // cue is a nicety, never a reason to stop the game.
+    // cue is a nicety, never a reason to stop the game. (audio::CuePlayer, sound_wave.h,
+    // plays a cue without holding anything and says when it has ended.)
     virtual void roll(const QString& waveFile) = 0;
 
     // Starts a MIDI file playing in the background and returns at once; the song before it

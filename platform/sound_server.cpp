@@ -9,7 +9,12 @@
 namespace platform::audio {
 namespace {
 
-Q_LOGGING_CATEGORY(lcServer, "tessaro.sound.server", QtWarningMsg)
+// Made once and never destroyed (not Q_LOGGING_CATEGORY): a cue's thread may ask the server
+// while the game exits.
+const QLoggingCategory& lcServer() {
+    static const auto* category = new QLoggingCategory("tessaro.sound.server", QtWarningMsg);
+    return *category;
+}
 
 constexpr int kSliceMs = 20;
 
@@ -64,23 +69,29 @@ ServerAnswer askServer(int timeoutMs, const std::function<void()>& whileWaiting)
 }
 
 bool ServerWatch::mayConnect(const std::function<void()>& whileWaiting) {
-    if (silentSince_.isValid() && !silentSince_.hasExpired(retryMs_)) {
-        return false;
-    }
-    if (askServer(answerWaitMs_, whileWaiting) == ServerAnswer::Silent) {
-        if (!silentSince_.isValid()) {
-            qCInfo(lcServer, "the sound server does not answer; playing without sound");
+    {
+        const std::lock_guard lock(mutex_);
+        if (silentSince_.isValid() && !silentSince_.hasExpired(retryMs_)) {
+            return false;
         }
-        silentSince_.start();
-        return false;
     }
-    silentSince_.invalidate();
-    return true;
+    // Asked without the lock: music on the GUI thread must not wait for a cue's question.
+    const bool silent = askServer(answerWaitMs_, whileWaiting) == ServerAnswer::Silent;
+    const std::lock_guard lock(mutex_);
+    if (!silent) {
+        silentSince_.invalidate();
+        return true;
+    }
+    if (!silentSince_.isValid()) {
+        qCInfo(lcServer, "the sound server does not answer; playing without sound");
+    }
+    silentSince_.start();
+    return false;
 }
 
 ServerWatch& serverWatch() {
-    static ServerWatch watch;
-    return watch;
+    static auto* watch = new ServerWatch;
+    return *watch;
 }
 
 }  // namespace platform::audio

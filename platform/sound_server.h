@@ -1,13 +1,14 @@
 // Asking the sound server whether it answers, before anything that would wait on it for good.
 //
 // A server that accepts connections but never replies (a hung PulseAudio or PipeWire) makes
-// Qt Multimedia and FluidSynth wait half a minute or more on the first sound, with no window
-// on the screen. So the game connects once itself, with a short bound, and only touches the
-// audio libraries when the server has answered.
+// libpulse's simple API wait half a minute on the first sound, libcanberra and FluidSynth for
+// good. So the game connects once itself, with a short bound, and only touches the audio
+// libraries when the server has answered.
 #pragma once
 
 #include <QElapsedTimer>
 #include <functional>
+#include <mutex>
 
 namespace platform::audio {
 
@@ -23,7 +24,8 @@ enum class ServerAnswer {
 ServerAnswer askServer(int timeoutMs, const std::function<void()>& whileWaiting = {});
 
 // Remembers a server that did not answer, so the game stays silent without asking again
-// at every cue: it asks at most once per `retryMs`.
+// at every cue: it asks at most once per `retryMs`. Cues ask from their own thread and music
+// from the GUI thread, so it may be used from both.
 class ServerWatch {
   public:
     static constexpr int kAnswerWaitMs = 800;
@@ -39,10 +41,12 @@ class ServerWatch {
   private:
     int answerWaitMs_;
     int retryMs_;
+    std::mutex mutex_;           // guards silentSince_, not the asking
     QElapsedTimer silentSince_;  // valid while the last answer was Silent
 };
 
-// The one watch the game's sounds share.
+// The one watch the game's sounds share. Never destroyed: a cue's thread may still be asking
+// while the game exits.
 ServerWatch& serverWatch();
 
 }  // namespace platform::audio

@@ -1,15 +1,16 @@
 #include "sound_wave.h"
 
-#include <QAudioDevice>
-#include <QAudioSink>
-#include <QBuffer>
 #include <QCoreApplication>
 #include <QElapsedTimer>
-#include <QEventLoop>
-#include <QFileInfo>
 #include <QLoggingCategory>
-#include <QMediaDevices>
-#include <QTimer>
+#include <algorithm>
+#include <atomic>
+#include <climits>
+#include <mutex>
+#include <system_error>
+#include <thread>
+
+#include <pulse/simple.h>
 
 #include "sound_server.h"
 #include "sound_wavefile.h"
@@ -19,93 +20,175 @@ namespace {
 
 Q_LOGGING_CATEGORY(lcWave, "tessaro.sound.wave", QtWarningMsg)
 
-// Slack past the sound's own length before the wait gives up on the backend's "ended".
+// Slack past the sound's own length (and the server's answer) before the player gives up.
 constexpr qint64 kEndMarginMs = 750;
-// How often the wait looks at the sink while it lets paint and timer events run.
-constexpr int kTickMs = 10;
+// What the server holds ahead of what is heard. Small, so a stopped cue is silent at once;
+// large enough that a busy machine does not starve the stream between writes.
+constexpr int kBufferMs = 200;
+constexpr int kChunkMs = 50;
+
+// Cues whose player gave up on them while their thread still waits on the server.
+std::atomic<int> overdueCues{0};
+
+pa_sample_format_t paFormat(SampleFormat sample) {
+    switch (sample) {
+        case SampleFormat::UInt8:
+            return PA_SAMPLE_U8;
+        case SampleFormat::Int16:
+            return PA_SAMPLE_S16LE;
+        case SampleFormat::Int32:
+            return PA_SAMPLE_S32LE;
+        case SampleFormat::Float:
+            return PA_SAMPLE_FLOAT32LE;
+    }
+    return PA_SAMPLE_INVALID;
+}
 
 }  // namespace
 
-struct WaveClip::Data {
+// One cue, shared by the player and the thread that plays it. The thread reaches the player
+// only while the player still holds the cue, and then only by posting to it.
+struct CueJob {
     WaveData wave;
-    QBuffer buffer;
-    std::unique_ptr<QAudioSink> sink;
+    QElapsedTimer clock;  // read on the player's thread only
+    std::atomic<bool> stop{false};
+    std::mutex mutex;            // guards the three below
+    CuePlayer* owner = nullptr;  // hears the end; cleared when the player lets go
+    bool done = false;           // the thread has finished
+    bool overdue = false;        // counted in overdueCues
+
+    // The thread's part: everything that may wait on the sound server.
+    static void run(const std::shared_ptr<CueJob>& job) {
+        const bool played = serverWatch().mayConnect() && !job->stop && job->play();
+        finish(job, played);
+    }
+
+    bool play() {
+        const pa_sample_spec spec{paFormat(wave.sample), uint32_t(wave.rate),
+                                  uint8_t(wave.channels)};
+        const uint32_t frame = uint32_t(wave.bytesPerFrame());
+        const auto bytesFor = [&](int ms) {
+            return frame * std::max<uint32_t>(1, uint32_t(qint64(wave.rate) * ms / 1000));
+        };
+        const uint32_t none = uint32_t(-1);
+        const pa_buffer_attr buffer{none, bytesFor(kBufferMs), none, none, none};
+        int error = 0;
+        pa_simple* stream = pa_simple_new(nullptr, "Tessaro", PA_STREAM_PLAYBACK, nullptr, "cue",
+                                          &spec, nullptr, &buffer, &error);
+        if (!stream) {
+            return false;
+        }
+        // In chunks, so a stop is seen while the sound plays and not only at its end.
+        const qsizetype chunk = bytesFor(kChunkMs);
+        const QByteArray& pcm = wave.pcm;
+        bool ok = true;
+        for (qsizetype at = 0; ok && at < pcm.size() && !stop; at += chunk) {
+            const size_t length = size_t(std::min(chunk, pcm.size() - at));
+            ok = pa_simple_write(stream, pcm.constData() + at, length, &error) == 0;
+        }
+        if (stop) {
+            pa_simple_flush(stream, &error);
+            ok = false;
+        } else if (ok) {
+            ok = pa_simple_drain(stream, &error) == 0;
+        }
+        pa_simple_free(stream);
+        return ok;
+    }
+
+    // Tells the player, from the event loop, if it still listens.
+    static void finish(const std::shared_ptr<CueJob>& job, bool played) {
+        const std::lock_guard lock(job->mutex);
+        job->done = true;
+        if (job->overdue) {
+            --overdueCues;
+        }
+        if (CuePlayer* player = job->owner) {
+            // Posted under the lock: the player cannot be destroyed meanwhile, and an event
+            // for a player destroyed later is dropped with it.
+            QMetaObject::invokeMethod(
+                player, [player, job, played] { player->jobEnded(job, played); },
+                Qt::QueuedConnection);
+        }
+    }
 };
 
-WaveClip::WaveClip(std::unique_ptr<Data> data) : d_(std::move(data)) {}
-WaveClip::~WaveClip() = default;
-
-std::unique_ptr<WaveClip> WaveClip::open(const QString& path,
-                                         const std::function<void()>& whileWaiting) {
-    // A missing file or folder, or a file that is no wave, is known before the audio system
-    // is asked anything.
-    if (!QFileInfo(path).isFile()) {
-        return nullptr;
-    }
-    std::optional<WaveData> wave = readWave(path);
-    if (!wave) {
-        return nullptr;
-    }
-    // Qt Multimedia needs an application object; without one there is nothing to play on.
-    if (!QCoreApplication::instance() || !serverWatch().mayConnect(whileWaiting)) {
-        return nullptr;
-    }
-    const QAudioDevice output = QMediaDevices::defaultAudioOutput();
-    if (output.isNull() || !output.isFormatSupported(wave->format)) {
-        return nullptr;
-    }
-    auto data = std::make_unique<Data>();
-    data->wave = std::move(*wave);
-    data->buffer.setData(data->wave.pcm);
-    data->sink = std::make_unique<QAudioSink>(output, data->wave.format);
-    return std::unique_ptr<WaveClip>(new WaveClip(std::move(data)));
+CuePlayer::CuePlayer(QObject* parent) : QObject(parent) {
+    deadline_.setSingleShot(true);
+    connect(&deadline_, &QTimer::timeout, this, [this] {
+        {
+            const std::lock_guard lock(job_->mutex);
+            if (!job_->done) {
+                job_->overdue = true;
+                ++overdueCues;
+            }
+        }
+        qCInfo(lcWave) << "a cue of" << job_->wave.durationMs
+                       << "ms did not end in time; the sound server may have stopped answering";
+        letGo();
+        emit ended(false);
+    });
 }
 
-bool WaveClip::playWait() {
-    Data& clip = *d_;
-    clip.buffer.close();
-    clip.buffer.open(QIODevice::ReadOnly);
-    clip.sink->start(&clip.buffer);
-    if (clip.sink->error() != QAudio::NoError) {
-        clip.sink->stop();
+CuePlayer::~CuePlayer() {
+    letGo();
+}
+
+bool CuePlayer::start(const QString& path) {
+    stop();
+    // The file first: a missing or broken cue is known before the sound server is asked.
+    std::optional<WaveData> wave = readWave(path);
+    if (!wave || !QCoreApplication::instance()) {
         return false;
     }
-
-    // The tick wakes the wait even when no other event comes, so it can see the end.
-    QTimer tick;
-    tick.start(kTickMs);
-    QElapsedTimer elapsed;
-    elapsed.start();
-    const qint64 length = clip.wave.durationMs;
-    bool ok = true;
-    qint64 idleAt = -1;
-    while (true) {
-        // Sleeps until the next event (at worst the tick); input stays queued for later.
-        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents |
-                                        QEventLoop::WaitForMoreEvents);
-        const QAudio::State state = clip.sink->state();
-        const qint64 ms = elapsed.elapsed();
-        if (state == QAudio::IdleState && idleAt < 0) {
-            idleAt = ms;
-        }
-        if (state == QAudio::StoppedState) {
-            ok = clip.sink->error() == QAudio::NoError;
-            break;
-        }
-        // The sink runs dry once the last bytes are handed to the server, which is a little
-        // before they are heard; the header's length says when the sound has really ended.
-        if (state == QAudio::IdleState && ms >= length) {
-            break;
-        }
-        if (ms >= length + kEndMarginMs) {
-            break;
-        }
+    auto job = std::make_shared<CueJob>();
+    job->wave = std::move(*wave);
+    job->owner = this;
+    job->clock.start();
+    job_ = job;
+    deadline_.start(int(std::min<qint64>(
+        INT_MAX, ServerWatch::kAnswerWaitMs + job->wave.durationMs + kEndMarginMs)));
+    if (overdueCues > 0) {
+        CueJob::finish(job, false);
+        return true;
     }
-    qCDebug(lcWave) << "cue of" << length << "ms: sink ran dry at" << idleAt << "ms, ended at"
-                    << elapsed.elapsed() << "ms, ok" << ok;
-    clip.sink->stop();
-    clip.buffer.close();
-    return ok;
+    try {
+        std::thread([job] { CueJob::run(job); }).detach();
+    } catch (const std::system_error&) {
+        CueJob::finish(job, false);
+    }
+    return true;
+}
+
+void CuePlayer::stop() {
+    if (job_) {
+        letGo();
+        emit ended(false);
+    }
+}
+
+void CuePlayer::letGo() {
+    if (!job_) {
+        return;
+    }
+    deadline_.stop();
+    job_->stop = true;
+    {
+        const std::lock_guard lock(job_->mutex);
+        job_->owner = nullptr;
+    }
+    job_.reset();
+}
+
+void CuePlayer::jobEnded(const std::shared_ptr<CueJob>& job, bool played) {
+    if (job != job_) {
+        return;  // stopped or given up on: its end has been told already
+    }
+    qCDebug(lcWave) << "cue of" << job->wave.durationMs << "ms ended after" << job->clock.elapsed()
+                    << "ms, played" << played;
+    deadline_.stop();
+    job_.reset();
+    emit ended(played);
 }
 
 }  // namespace platform::audio

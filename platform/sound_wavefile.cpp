@@ -61,26 +61,26 @@ std::optional<WaveData> parseWave(const QByteArray& bytes) {
             if (!haveFormat) {
                 return std::nullopt;
             }
-            QAudioFormat::SampleFormat sample = QAudioFormat::Unknown;
+            std::optional<SampleFormat> sample;
             if (tag == kFormatPcm && bits == 8) {
-                sample = QAudioFormat::UInt8;
+                sample = SampleFormat::UInt8;
             } else if (tag == kFormatPcm && bits == 16) {
-                sample = QAudioFormat::Int16;
+                sample = SampleFormat::Int16;
             } else if (tag == kFormatPcm && bits == 32) {
-                sample = QAudioFormat::Int32;
+                sample = SampleFormat::Int32;
             } else if (tag == kFormatFloat && bits == 32) {
-                sample = QAudioFormat::Float;
+                sample = SampleFormat::Float;
             }
-            if (sample == QAudioFormat::Unknown || channels == 0 || channels > 8 || rate < 1000 ||
-                rate > 384000 || blockAlign != channels * (bits / 8)) {
+            if (!sample || channels == 0 || channels > 8 || rate < 1000 || rate > 384000 ||
+                blockAlign != channels * (bits / 8)) {
                 return std::nullopt;
             }
             qint64 length = std::min(chunkSize, size - body);
             length -= length % blockAlign;
             WaveData wave;
-            wave.format.setSampleFormat(sample);
-            wave.format.setChannelCount(channels);
-            wave.format.setSampleRate(int(rate));
+            wave.sample = *sample;
+            wave.channels = channels;
+            wave.rate = int(rate);
             wave.pcm = bytes.mid(body, length);
             wave.durationMs = length / blockAlign * 1000 / rate;
             return wave;
@@ -88,6 +88,10 @@ std::optional<WaveData> parseWave(const QByteArray& bytes) {
         pos = body + chunkSize + (chunkSize & 1);  // chunks are padded to even sizes
     }
     return std::nullopt;
+}
+
+int WaveData::bytesPerFrame() const {
+    return channels * (sample == SampleFormat::UInt8 ? 1 : sample == SampleFormat::Int16 ? 2 : 4);
 }
 
 std::optional<WaveData> readWave(const QString& path) {

@@ -1,17 +1,23 @@
 // Reading a WAV file into PCM the audio output can take.
 #pragma once
 
-#include <QAudioFormat>
 #include <QByteArray>
 #include <QString>
 #include <optional>
 
 namespace platform::audio {
 
+// The sample formats the reader accepts, little-endian as in the file.
+enum class SampleFormat { UInt8, Int16, Int32, Float };
+
 struct WaveData {
-    QAudioFormat format;
+    SampleFormat sample = SampleFormat::Int16;
+    int channels = 0;
+    int rate = 0;
     QByteArray pcm;  // the samples, interleaved, as in the file
     qint64 durationMs = 0;
+
+    int bytesPerFrame() const;
 };
 
 // Reads an uncompressed WAV: 8-, 16- or 32-bit integer PCM or 32-bit float, any rate and

@@ -40,26 +40,26 @@ class TestSound : public QObject {
             return soundfixtures::waveBytes(s);
         };
         QTest::newRow("16-bit mono")
-            << wave([](WaveSpec&) {}) << qint64(1000) << 1 << int(QAudioFormat::Int16);
+            << wave([](WaveSpec&) {}) << qint64(1000) << 1 << int(audio::SampleFormat::Int16);
         QTest::newRow("8-bit stereo 22 kHz")
             << wave([](WaveSpec& s) { s.bits = 8, s.channels = 2, s.rate = 22050, s.ms = 500; })
-            << qint64(500) << 2 << int(QAudioFormat::UInt8);
+            << qint64(500) << 2 << int(audio::SampleFormat::UInt8);
         QTest::newRow("float") << wave([](WaveSpec& s) { s.bits = 32, s.formatTag = 3; })
-                               << qint64(1000) << 1 << int(QAudioFormat::Float);
+                               << qint64(1000) << 1 << int(audio::SampleFormat::Float);
         QTest::newRow("extensible 16-bit")
             << wave([](WaveSpec& s) { s.formatTag = 0xFFFE, s.ms = 300; }) << qint64(300) << 1
-            << int(QAudioFormat::Int16);
+            << int(audio::SampleFormat::Int16);
         QTest::newRow("odd chunk before data") << wave([](WaveSpec& s) {
             s.chunkBeforeData = QByteArray(
                 "LIST\x03\x00\x00\x00"
                 "abc\x00",
                 12);
-        }) << qint64(1000) << 1 << int(QAudioFormat::Int16);
+        }) << qint64(1000) << 1 << int(audio::SampleFormat::Int16);
         QTest::newRow("size unset by a recorder")
             << wave([](WaveSpec& s) { s.claimedDataBytes = 0xFFFFFFFF; }) << qint64(1000) << 1
-            << int(QAudioFormat::Int16);
+            << int(audio::SampleFormat::Int16);
         QTest::newRow("truncated data") << wave([](WaveSpec&) {}).left(44 + 44100) << qint64(500)
-                                        << 1 << int(QAudioFormat::Int16);
+                                        << 1 << int(audio::SampleFormat::Int16);
 
         QTest::newRow("text named .wav")
             << QByteArray("just some words, not a sound\n") << qint64(-1) << 0 << 0;
@@ -89,9 +89,9 @@ class TestSound : public QObject {
             return;
         }
         QCOMPARE(wave->durationMs, durationMs);
-        QTEST(wave->format.channelCount(), "channels");
-        QTEST(int(wave->format.sampleFormat()), "sampleFormat");
-        QCOMPARE(wave->pcm.size() % wave->format.bytesPerFrame(), 0);
+        QTEST(wave->channels, "channels");
+        QTEST(int(wave->sample), "sampleFormat");
+        QCOMPARE(wave->pcm.size() % wave->bytesPerFrame(), 0);
     }
 
     // A cue file is read without waiting on whatever the name leads to: a pipe never written

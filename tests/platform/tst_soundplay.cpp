@@ -1,14 +1,14 @@
-// The real sound: waves through Qt Multimedia, MIDI through FluidSynth.
+// The real sound: waves through libpulse, MIDI through FluidSynth.
 // With PulseAudio up (scripts/start-audio.sh) the wave tests play for real; without it they
 // check that a cue gives up at once instead.
-#include <QAudioDevice>
+#include <sys/stat.h>
 #include <QElapsedTimer>
-#include <QMediaDevices>
 #include <QTemporaryDir>
 #include <QtTest>
 
 #include "platform/events.h"
 #include "platform/sound.h"
+#include "platform/sound_server.h"
 #include "platform/sound_wave.h"
 #include "tst_soundfixtures.h"
 
@@ -25,11 +25,7 @@ class TestSoundPlay : public QObject {
 
   private slots:
     void initTestCase() {
-        const QList<QAudioDevice> outputs = QMediaDevices::audioOutputs();
-        hasOutput_ = !outputs.isEmpty();
-        for (const QAudioDevice& d : outputs) {
-            qInfo() << "audio output:" << d.description() << d.preferredFormat();
-        }
+        hasOutput_ = audio::askServer(2000) == audio::ServerAnswer::Ready;
         if (!hasOutput_) {
             qInfo("no audio output; run scripts/start-audio.sh to test real playback");
         }
@@ -67,11 +63,74 @@ class TestSoundPlay : public QObject {
         if (hasOutput_) {
             QSKIP("an audio output exists; this checks the no-device path");
         }
-        QVERIFY(!audio::WaveClip::open(oneSecond_));
         QElapsedTimer t;
         t.start();
         sound().roll(oneSecond_);
         QVERIFY2(t.elapsed() < 500, qPrintable(QString::number(t.elapsed())));
+    }
+
+    // A started cue says when it is over, from the event loop of the thread that started it,
+    // and the start itself waits neither for the server nor for the sound.
+    void startedCueEndsOnItsThread() {
+        audio::CuePlayer player;
+        QList<bool> ends;
+        QThread* endedOn = nullptr;
+        qint64 endedAt = -1;
+        QElapsedTimer t;
+        connect(&player, &audio::CuePlayer::ended, this, [&](bool played) {
+            ends << played;
+            endedOn = QThread::currentThread();
+            endedAt = t.elapsed();
+        });
+        t.start();
+        QVERIFY(player.start(oneSecond_));
+        QVERIFY2(t.elapsed() < 500, qPrintable(QString::number(t.elapsed())));
+        QVERIFY(ends.isEmpty());
+        QVERIFY(player.isPlaying());
+        QTRY_COMPARE_WITH_TIMEOUT(ends.size(), 1, 5000);
+        QCOMPARE(endedOn, thread());
+        QCOMPARE(ends.first(), hasOutput_);
+        QVERIFY(!player.isPlaying());
+        if (hasOutput_) {
+            QVERIFY2(endedAt >= 900 && endedAt <= 3000, qPrintable(QString::number(endedAt)));
+        } else {
+            QVERIFY2(endedAt < 500, qPrintable(QString::number(endedAt)));
+        }
+        QTest::qWait(200);
+        QCOMPARE(ends.size(), 1);
+    }
+
+    // Each cue ends once: a new one ends the one before it, stop ends it at once, and the
+    // threads of cues cut short report to nobody, even when their end was already on its way.
+    // A player destroyed mid-cue says nothing.
+    void cutShortCuesEndOnce() {
+        const QString blink = dir_.filePath(QStringLiteral("blink.wav"));
+        soundfixtures::WaveSpec tenMs;
+        tenMs.ms = 10;
+        QVERIFY(soundfixtures::writeFile(blink, soundfixtures::waveBytes(tenMs)));
+        QList<bool> ends;
+        {
+            audio::CuePlayer player;
+            connect(&player, &audio::CuePlayer::ended, this, [&](bool played) { ends << played; });
+            QVERIFY(player.start(oneSecond_));
+            QVERIFY(player.start(oneSecond_));
+            QCOMPARE(ends, QList<bool>{false});
+            player.stop();
+            QCOMPARE(ends, (QList<bool>{false, false}));
+            QVERIFY(!player.isPlaying());
+            player.stop();
+
+            QVERIFY(player.start(blink));
+            QThread::msleep(500);  // its thread is done, its end waits in the queue
+            QVERIFY(player.start(oneSecond_));
+            QCOMPARE(ends.size(), 3);
+            QCoreApplication::processEvents();
+            QVERIFY(player.isPlaying());
+
+            QVERIFY(player.start(oneSecond_));
+        }
+        QTest::qWait(1500);
+        QCOMPARE(ends, (QList<bool>{false, false, false, false}));
     }
 
     // Files that are not sounds fail to open and the cue is over before it began.
@@ -84,19 +143,27 @@ class TestSoundPlay : public QObject {
         QTest::newRow("missing file") << "gone.wav" << QByteArray();
         QTest::newRow("missing folder") << "no/such/folder/x.wav" << QByteArray();
         QTest::newRow("a folder") << "" << QByteArray();
+        QTest::newRow("a pipe nobody writes") << "pipe.wav" << QByteArray();
     }
     void badWaveFails() {
         QFETCH(QString, name);
         QFETCH(QByteArray, bytes);
         const QString path = dir_.filePath(name);
-        if (!bytes.isNull()) {
+        if (name == u"pipe.wav") {
+            QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+        } else if (!bytes.isNull()) {
             QVERIFY(soundfixtures::writeFile(path, bytes));
         }
-        QVERIFY(!audio::WaveClip::open(path));
+        audio::CuePlayer player;
+        QSignalSpy ended(&player, &audio::CuePlayer::ended);
+        QVERIFY(!player.start(path));
+        QVERIFY(!player.isPlaying());
         QElapsedTimer t;
         t.start();
         sound().roll(path);
         QVERIFY2(t.elapsed() < 1000, qPrintable(QString::number(t.elapsed())));
+        QCoreApplication::processEvents();
+        QCOMPARE(ended.count(), 0);
     }
 
     void midiPlaysAndStops() {
