@@ -8,29 +8,13 @@
 #include <QtTest>
 #include <functional>
 
+#include "dialogwait.h"
 #include "platform/commondialog.h"
 
 namespace {
 
 const QString kFilter = QStringLiteral(
     "JPEG Images|*.jpg|GIF Images|*.gif|Bitmap Images|*.bmp|All Images|*.jpg;*.gif;*.bmp");
-
-// Runs `act` on the dialog once it is up and has listed its folder.
-void whenDialogShows(std::function<void(QFileDialog*)> act) {
-    auto* wait = new QTimer;
-    QObject::connect(wait, &QTimer::timeout, [wait, act] {
-        for (QWidget* w : QApplication::topLevelWidgets()) {
-            auto* dialog = qobject_cast<QFileDialog*>(w);
-            if (dialog && dialog->isVisible()) {
-                wait->stop();
-                wait->deleteLater();
-                act(dialog);
-                return;
-            }
-        }
-    });
-    wait->start(20);
-}
 
 QStringList listed(QFileDialog* dialog) {
     auto* view = dialog->findChild<QListView*>(QStringLiteral("listView"));
@@ -106,13 +90,7 @@ class TestCommonDialog : public QObject {
         QCOMPARE(offered, QStringLiteral("PHOTO.JPG"));
         QCOMPARE(dialog.FileName, pictures_.filePath(QStringLiteral("PHOTO.JPG")));
 
-        QStringList written;
-        QDirIterator it(home_.path(), QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot,
-                        QDirIterator::Subdirectories);
-        while (it.hasNext()) {
-            written << it.next();
-        }
-        QCOMPARE(written, QStringList());
+        QCOMPARE(everythingUnder(home_.path()), QStringList());
     }
 };
 

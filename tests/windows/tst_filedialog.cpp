@@ -12,6 +12,7 @@
 #include <QtTest>
 #include <functional>
 
+#include "dialogwait.h"
 #include "platform/commondialog.h"
 #include "platform/language.h"
 
@@ -29,23 +30,6 @@ QString speak(const QString& language) {
     qunsetenv("LANG");
     qputenv("LANGUAGE", language.toUtf8());
     return platform::installTranslations();
-}
-
-// Runs `act` on the dialog once it is up.
-void whenDialogShows(std::function<void(QFileDialog*)> act) {
-    auto* wait = new QTimer;
-    QObject::connect(wait, &QTimer::timeout, [wait, act] {
-        for (QWidget* w : QApplication::topLevelWidgets()) {
-            auto* dialog = qobject_cast<QFileDialog*>(w);
-            if (dialog && dialog->isVisible()) {
-                wait->stop();
-                wait->deleteLater();
-                act(dialog);
-                return;
-            }
-        }
-    });
-    wait->start(20);
 }
 
 }  // namespace
@@ -169,13 +153,7 @@ class TestFileDialog : public QObject {
 
     void writesNoSettings() {
         // The sized columns are not kept anywhere: the game keeps no settings file.
-        QStringList written;
-        QDirIterator it(home_.path(), QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot,
-                        QDirIterator::Subdirectories);
-        while (it.hasNext()) {
-            written << it.next();
-        }
-        QCOMPARE(written, QStringList());
+        QCOMPARE(everythingUnder(home_.path()), QStringList());
     }
 };
 
