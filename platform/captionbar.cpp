@@ -159,46 +159,43 @@ void CaptionBar::mouseReleaseEvent(QMouseEvent* e) {
     }
 }
 
-QWidget* frameWithCaption(QWidget* window, bool minimiseBox) {
+namespace {
+// Gives the window a 1-px dark border and returns a new child that keeps the window's ground.
+QWidget* borderedClient(QWidget* window, const QString& name) {
     const QColor ground = window->palette().color(QPalette::Window);
     QPalette border = window->palette();
     border.setColor(QPalette::Window, kOutline);
     window->setPalette(border);
     window->setAutoFillBackground(true);
 
+    auto* client = new QWidget(window);
+    client->setObjectName(name);
+    QPalette pal = client->palette();
+    pal.setColor(QPalette::Window, ground);
+    client->setPalette(pal);
+    client->setAutoFillBackground(true);
+    return client;
+}
+}  // namespace
+
+QWidget* frameWithCaption(QWidget* window, bool minimiseBox) {
+    auto* bar = new CaptionBar(window, minimiseBox);
+    QWidget* body = borderedClient(window, QStringLiteral("body"));
     auto* layout = new QVBoxLayout(window);
     layout->setContentsMargins(1, 1, 1, 1);
     layout->setSpacing(0);
     layout->setSizeConstraint(QLayout::SetFixedSize);
-    layout->addWidget(new CaptionBar(window, minimiseBox));
-    auto* body = new QWidget(window);
-    body->setObjectName(QStringLiteral("body"));
-    QPalette pal = body->palette();
-    pal.setColor(QPalette::Window, ground);
-    body->setPalette(pal);
-    body->setAutoFillBackground(true);
+    layout->addWidget(bar);
     layout->addWidget(body);
     return body;
 }
 
 QWidget* frameWithCaption(QWidget* window, QSize client) {
-    const QColor ground = window->palette().color(QPalette::Window);
     window->setFixedSize(client.width() + 2, client.height() + CaptionBar::kHeight + 2);
-    QPalette border = window->palette();
-    border.setColor(QPalette::Window, kOutline);
-    window->setPalette(border);
-    window->setAutoFillBackground(true);
-
     auto* bar = new CaptionBar(window);
     bar->setGeometry(1, 1, client.width(), CaptionBar::kHeight);
-
-    auto* area = new QWidget(window);
-    area->setObjectName(QStringLiteral("client"));
+    QWidget* area = borderedClient(window, QStringLiteral("client"));
     area->setGeometry(QRect(QPoint(1, 1 + CaptionBar::kHeight), client));
-    QPalette pal = area->palette();
-    pal.setColor(QPalette::Window, ground);
-    area->setPalette(pal);
-    area->setAutoFillBackground(true);
     return area;
 }
 

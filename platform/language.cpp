@@ -32,9 +32,7 @@ bool isCLocale(const QString& bare) {
 // takes it. "C.UTF-8", which containers and minimal systems set, names only a character set:
 // it speaks no language of its own, but leaves LANGUAGE to choose.
 bool isPlainCLocale(const QString& name) {
-    QString s = name.trimmed();
-    s = s.left(s.indexOf(QLatin1Char('@')) < 0 ? s.size() : s.indexOf(QLatin1Char('@')));
-    return isCLocale(s);
+    return isCLocale(name.trimmed().section(QLatin1Char('@'), 0, 0));
 }
 
 // The shipped code for one locale name, "" when none fits.
