@@ -1,5 +1,5 @@
-// libFuzzer target: any bytes at all, as the game's help file. Each topic is cut out, checked
-// and rebuilt the way the viewer does it, then laid out and drawn by Qt's rich-text engine, so a
+// libFuzzer target: any bytes at all, as the game's help file. Each topic is cut out and checked
+// the way the viewer does it, then laid out and drawn by Qt's rich-text engine, so a
 // page we let through that crashes or hangs the engine is found too. Besides the sanitizers, it
 // checks the promises the viewer relies on.
 
@@ -18,8 +18,6 @@
 #include <sys/stat.h>
 
 #include "platform/helpdocument.h"
-#include "platform/helppage.h"
-#include "platform/helptextdocument.h"
 
 using platform::HelpDocument;
 using platform::HelpPage;
@@ -56,7 +54,7 @@ void makeHelpFolder() {
     picture.save(gFolder + "/img/pic.png");
     QImage(40, 40, QImage::Format_RGB32).save(dir.filePath("outside.png"));
     write(gFolder + "/text.png", "not a picture");
-    QImage wide(HelpPage::kMaxImageSide + 1, 1, QImage::Format_RGB32);
+    QImage wide(HelpDocument::kMaxImageSide + 1, 1, QImage::Format_RGB32);
     wide.fill(Qt::red);
     wide.save(gFolder + "/wide.png");
     QFile::link(dir.filePath("outside.png"), gFolder + "/link.png");
@@ -66,41 +64,32 @@ void makeHelpFolder() {
 }
 
 void check(const HelpPage& page) {
-    const bool refused = page.refusal() != HelpPage::Refusal::None;
+    const bool refused = page.refusal != HelpPage::Refusal::None;
     // Not the other way round: a page whose every part was left out (say, only an image
     // from outside the folder) is empty, yet not refused.
-    if (refused && !page.html().isEmpty()) {
+    if (refused && !page.html.isEmpty()) {
         broken("a refused page has no html");
     }
     if (refused) {
-        if (!page.images().isEmpty()) {
+        if (!page.images.isEmpty()) {
             broken("a refused page brings no images");
         }
-        if ((page.refusal() == HelpPage::Refusal::Element) == page.refusedElement().isEmpty()) {
+        if ((page.refusal == HelpPage::Refusal::Element) == page.element.isEmpty()) {
             broken("a refused element is named");
         }
         return;
     }
-    if (page.images().size() > HelpPage::kMaxImages) {
+    if (page.images.size() > HelpDocument::kMaxImages) {
         broken("at most kMaxImages images");
     }
-    for (const QImage& image : page.images()) {
+    for (const QImage& image : page.images) {
         if (image.size() != kPictureSize) {
             broken("images only from regular files inside the help folder");
         }
     }
-    // What we wrote passes our own checks again; without images, unchanged.
-    const HelpPage again = HelpPage::fromHtml(page.html(), QString());
-    if (again.refusal() != HelpPage::Refusal::None) {
-        broken("a rebuilt page passes the checks again");
-    }
-    if (page.images().isEmpty() && again.html() != page.html()) {
-        broken("a rebuilt page without images rebuilds to itself");
-    }
-
     platform::HelpTextDocument doc;
-    doc.setImages(page.images());
-    doc.setHtml(page.html());
+    doc.setImages(page.images);
+    doc.setHtml(page.html);
     doc.setTextWidth(400);
     const QSizeF size = doc.documentLayout()->documentSize();
     QImage canvas(200, 200, QImage::Format_RGB32);

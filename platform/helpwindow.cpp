@@ -9,10 +9,10 @@
 #include <QVBoxLayout>
 
 #include "browser.h"
-#include "helptextdocument.h"
 #include "platform/app.h"
 
 namespace platform {
+
 namespace {
 
 QString page(const QString& heading, const QStringList& lines) {
@@ -181,13 +181,13 @@ void HelpWindow::render(const Place& place) {
         browser_->setHtml(place.message);
     } else {
         const HelpPage page = doc_.page(place.topic);
-        if (page.refusal() != HelpPage::Refusal::None) {
+        if (page.refusal != HelpPage::Refusal::None) {
             current_ = refusedPlace(page, place.topic);
             page_->setImages({});
             browser_->setHtml(current_.message);
         } else {
-            page_->setImages(page.images());
-            browser_->setHtml(page.html());
+            page_->setImages(page.images);
+            browser_->setHtml(page.html);
             if (place.anchor != place.topic) {
                 browser_->scrollToAnchor(place.anchor);
             }
@@ -199,7 +199,7 @@ void HelpWindow::render(const Place& place) {
 
 HelpWindow::Place HelpWindow::refusedPlace(const HelpPage& refused, const QString& topic) const {
     QString why;
-    switch (refused.refusal()) {
+    switch (refused.refusal) {
         case HelpPage::Refusal::TooDeep:
             why = tr("Its parts are nested more deeply than a help page needs.");
             break;
@@ -208,10 +208,8 @@ HelpWindow::Place HelpWindow::refusedPlace(const HelpPage& refused, const QStrin
             break;
         case HelpPage::Refusal::Element:
         case HelpPage::Refusal::None:
-            why =
-                tr("It uses %1, which help pages don't use.")
-                    .arg(
-                        QStringLiteral("&lt;%1&gt;").arg(refused.refusedElement().toHtmlEscaped()));
+            why = tr("It uses %1, which help pages don't use.")
+                      .arg(QStringLiteral("&lt;%1&gt;").arg(refused.element.toHtmlEscaped()));
             break;
     }
     QStringList lines{tr("The help file %1 may be damaged.").arg(quoted(doc_.path())), why,

@@ -399,8 +399,7 @@ class TestHelpViewer : public QObject {
         }
     }
 
-    // Every topic passes the checks and looks exactly as its html says: the rebuilt page
-    // lays out the same document as the file's own markup.
+    // Every topic passes the checks and reaches Qt exactly as its html says.
     void ourHelpShowsAsWritten() {
         QFETCH(QString, file);
         const HelpDocument doc(file);
@@ -408,13 +407,9 @@ class TestHelpViewer : public QObject {
         QVERIFY(doc.topics().contains(HelpDocument::kContents));
         for (const QString& topic : doc.topics()) {
             const HelpPage page = doc.page(topic);
-            QVERIFY2(page.refusal() == HelpPage::Refusal::None,
-                     qPrintable(topic + ": " + page.refusedElement()));
-            QTextDocument asWritten;
-            asWritten.setHtml(doc.topicHtml(topic));
-            QTextDocument shown;
-            shown.setHtml(page.html());
-            QCOMPARE(shown.toHtml(), asWritten.toHtml());
+            QVERIFY2(page.refusal == HelpPage::Refusal::None,
+                     qPrintable(topic + ": " + page.element));
+            QCOMPARE(page.html, doc.topicHtml(topic));
         }
     }
 
@@ -465,7 +460,7 @@ class TestHelpViewer : public QObject {
             << QStringLiteral("<b>x").repeated(500) << "nested more deeply";
         // <html> and <body> count too.
         QTest::newRow("nested to the limit")
-            << nested("<div>", "</div>", HelpPage::kMaxDepth - 2) << "";
+            << nested("<div>", "</div>", HelpDocument::kMaxDepth - 2) << "";
         QTest::newRow("paragraphs never closed") << QStringLiteral("<p>x").repeated(500) << "";
         QTest::newRow("a simple table")
             << "<table border=1><tr><th>Size</th></tr><tr><td>4 x 4</td></tr></table>"
@@ -542,9 +537,9 @@ class TestHelpViewer : public QObject {
         QVERIFY(writeFile(help + "/img/pic.png", png(8, 6)));
         QVERIFY(writeFile(dir.filePath("outside.png"), png(8, 6)));
         QVERIFY(writeFile(dir.filePath("elsewhere/outside.png"), png(8, 6)));
-        QVERIFY(
-            writeFile(help + "/big.png", png(8, 6) + QByteArray(HelpPage::kMaxImageBytes, '\0')));
-        QVERIFY(writeFile(help + "/wide.png", png(HelpPage::kMaxImageSide + 1, 1)));
+        QVERIFY(writeFile(help + "/big.png",
+                          png(8, 6) + QByteArray(HelpDocument::kMaxImageBytes, '\0')));
+        QVERIFY(writeFile(help + "/wide.png", png(HelpDocument::kMaxImageSide + 1, 1)));
         QVERIFY(writeFile(help + "/text.png", "not a picture"));
         QVERIFY(QFile::link(dir.filePath("outside.png"), help + "/link.png"));
         QVERIFY(QFile::link(dir.filePath("elsewhere"), help + "/linked"));
