@@ -1,5 +1,5 @@
-// The board's two hot paths: the deal as the Main window runs it (cut, tile list, icons) and
-// the solved test the 74 ms watch runs on every tick.
+// The board's two hot paths: the deal as the Main window plays it onto the board view (pieces
+// cut, cells drawn and named) and the solved test the 74 ms watch runs on every tick.
 //
 // Run with repetitions so medians come out, e.g.
 //   bench_board --benchmark_repetitions=10 --benchmark_report_aggregates_only=true
@@ -7,44 +7,22 @@
 
 #include <QApplication>
 #include <QImage>
-#include <array>
-#include <memory>
-#include <vector>
+#include <optional>
 
 #include "core/board.h"
-#include "platform/imagelist.h"
-#include "platform/picture.h"
-#include "platform/picturebox.h"
 #include "platform/rnd.h"
-#include "windows/dealview.h"
+#include "windows/boardview.h"
 
 void tessaroInitResources();
 
 namespace {
 
-using platform::Picture;
-using platform::PictureBox;
-
-// The Main window's cells, tile list and board view, without the window: the deal only ever
-// touches these. The view pauses nowhere, so no event handling is timed.
-struct Cells {
-    explicit Cells(core::Board& board)
-        : view([this](int i) { return boxes[i].get(); }, list, board) {
-        for (int i = 0; i < board.cellCount(); ++i) {
-            auto& box = boxes.emplace_back(std::make_unique<PictureBox>());
-            box->resize(board.grid().square(i).size());
-            box->setBackColor(QColor(0x41, 0x62, 0x3E));
-        }
-    }
-    std::vector<std::unique_ptr<PictureBox>> boxes;
-    platform::ImageList list;
-    DealView view;
-};
+const QString kGalleryFile = QStringLiteral(":/art/gallery/00.png");
 
 // A gallery picture as the game decodes it (a 64-colour indexed PNG); falls back to a drawn
 // picture of the same size if the art is missing, so the benchmark still measures something.
 QImage galleryImage() {
-    QImage img(QStringLiteral(":/art/gallery/00.png"));
+    QImage img(kGalleryFile);
     if (img.isNull() || img.size() != QSize(core::kPictureSide, core::kPictureSide)) {
         img = QImage(core::kPictureSide, core::kPictureSide, QImage::Format_RGB32);
         for (int y = 0; y < img.height(); ++y) {
@@ -57,35 +35,50 @@ QImage galleryImage() {
     return img;
 }
 
-// Arg 0: the gallery picture as decoded (indexed); arg 1: the same in 32 bits, as a picture
-// file of the player's own usually arrives.
+// The deal as the Main window plays it, with no pause between steps: no event handling is
+// timed.
+void deal(core::Board& board, BoardView& view, const QImage& source, core::RandomSource& random) {
+    board.deal(source);
+    while (const std::optional<core::DealStep> step = board.step(random)) {
+        view.apply(*step);
+    }
+    view.dealEnded();
+}
+
+// Arg 0: the gallery picture as decoded (indexed) or the same in 32 bits, as a picture file of
+// the player's own usually arrives; arg 1: the board's size.
 void BM_Deal(benchmark::State& state) {
     QImage source = galleryImage();
     if (state.range(0) == 1) {
         source = source.convertToFormat(QImage::Format_RGB32);
     }
-    state.SetLabel(state.range(0) == 0 ? "gallery, indexed" : "32-bit");
-    core::Board board;
-    Cells cells(board);
+    const int n = int(state.range(1));
+    state.SetLabel(QStringLiteral("%1 x %1, %2")
+                       .arg(n)
+                       .arg(state.range(0) == 0 ? QStringLiteral("gallery, indexed")
+                                                : QStringLiteral("32-bit"))
+                       .toStdString());
+    core::Board board(n);
+    BoardView view(board);  // one view kept for all deals, as Main keeps one
+    view.resize(core::kPictureSide, core::kPictureSide);
     platform::ClockRandom random;
     for (auto _ : state) {
-        board.deal(source);
-        cells.view.play(random);
+        deal(board, view, source, random);
     }
     benchmark::DoNotOptimize(board.cell(0));
 }
-BENCHMARK(BM_Deal)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_Deal)->Args({0, 4})->Args({1, 4})->Args({0, 6})->Args({1, 6})->Unit(
+    benchmark::kMicrosecond);
 
 // A next/previous click: decode the gallery file, then deal (what Puzzle does end to end,
 // still without event pumping).
 void BM_DecodeAndDeal(benchmark::State& state) {
-    const Picture stored = Picture::fromFile(QStringLiteral(":/art/gallery/00.png"));
     core::Board board;
-    Cells cells(board);
+    BoardView view(board);
+    view.resize(core::kPictureSide, core::kPictureSide);
     platform::ClockRandom random;
     for (auto _ : state) {
-        board.deal(stored.image());
-        cells.view.play(random);
+        deal(board, view, QImage(kGalleryFile), random);
     }
     benchmark::DoNotOptimize(board.cell(0));
 }
@@ -109,10 +102,9 @@ void solve(core::Board& board) {
 // The worst case for the watch: a solved board makes isSolved check all 16 cells.
 void BM_IsSolved(benchmark::State& state) {
     core::Board board;
-    Cells cells(board);
+    BoardView view(board);
     platform::ClockRandom random;
-    board.deal(galleryImage());
-    cells.view.play(random);
+    deal(board, view, galleryImage(), random);
     solve(board);
     if (!board.isSolved()) {
         state.SkipWithError("could not solve the board");

@@ -5,9 +5,12 @@
 #
 #   bench/speed.sh [build-dir]        (default: build-bench beside this folder)
 #   RUNS=9 IDLE_SECONDS=30 bench/speed.sh build-bench
-#   START_CUE=1 bench/speed.sh        (the start cue plays, as in real play: needs a sound server)
+#   START_CUE=1 RUNS=7 bench/speed.sh (the start cue plays, as in real play, on a sound server)
+#   XVFB_DISPLAY=71 bench/speed.sh    (that display number; by default Xvfb picks a free one)
 #
-# Needs Xvfb, openbox, xdotool and xprop. Cleans up every process it starts.
+# Needs Xvfb, openbox, xdotool and xprop; with START_CUE=1 also PulseAudio, which
+# scripts/start-audio.sh starts when no server answers and leaves running, as the sound tests
+# do (other work on the machine may be using it). Cleans up every other process it starts.
 set -euo pipefail
 
 here=$(cd "$(dirname "$0")" && pwd)
@@ -16,6 +19,7 @@ runs=${RUNS:-9}
 start_cue=${START_CUE:-0}
 idle_seconds=${IDLE_SECONDS:-30}
 timeout_s=${WINDOW_TIMEOUT:-30}
+xvfb_display=${XVFB_DISPLAY:-}
 
 for tool in Xvfb openbox xdotool xprop; do
     command -v "$tool" >/dev/null || { echo "speed.sh: $tool is missing" >&2; exit 2; }
@@ -48,6 +52,26 @@ cleanup() {
 trap cleanup EXIT
 trap 'exit 130' INT TERM
 
+# wav_ms <file>: the length of a RIFF WAVE file's sound in ms, from its header: the fmt
+# chunk's byte rate and the data chunk's size, whatever other chunks stand between.
+wav_ms() {
+    local f=$1 size off=12 id len byte_rate=0 data=-1
+    size=$(stat -c %s "$f")
+    [[ $(head -c4 "$f") == RIFF && $(od -An -c -j8 -N4 "$f" | tr -d ' ') == WAVE ]] ||
+        { echo "speed.sh: $f is not a WAVE file" >&2; return 1; }
+    while ((off + 8 <= size)); do
+        id=$(od -An -c -j"$off" -N4 "$f" | tr -d ' ')
+        len=$(od -An -tu4 -j$((off + 4)) -N4 "$f" | tr -d ' ')
+        case $id in
+        fmt) byte_rate=$(od -An -tu4 -j$((off + 16)) -N4 "$f" | tr -d ' ') ;;
+        data) data=$len ;;
+        esac
+        off=$((off + 8 + len + (len & 1)))
+    done
+    ((byte_rate > 0 && data >= 0)) || { echo "speed.sh: $f has no fmt or data chunk" >&2; return 1; }
+    echo $((data * 1000 / byte_rate))
+}
+
 # The game runs from a copy without the start cue: the cue plays to its end before the Main
 # window shows, which would time the sound instead of the game. START_CUE=1 keeps it, to see
 # what playing it costs: START -> Main is then the cue's length plus the game's own time.
@@ -56,11 +80,12 @@ cue_ms=-
 if ((start_cue)); then
     wav=$work/game/audio/start.wav
     [[ -f $wav ]] || { echo "speed.sh: $wav is missing: build tessaro_audio" >&2; exit 2; }
-    # The cues are written with the plain 44-byte header: rate at 24, block size at 32.
-    rate=$(od -An -tu4 -j24 -N4 "$wav" | tr -d ' ')
-    block=$(od -An -tu2 -j32 -N2 "$wav" | tr -d ' ')
-    cue_ms=$((($(stat -c %s "$wav") - 44) * 1000 / block / rate))
-    pactl info >/dev/null 2>&1 || echo "speed.sh: no sound server answers: the cue will be silent" >&2
+    cue_ms=$(wav_ms "$wav")
+    if ! pactl info >/dev/null 2>&1; then
+        "$here/../scripts/start-audio.sh" >&2
+    fi
+    # A silent cue returns at once and would time nothing: no figure without a real server.
+    pactl info >/dev/null 2>&1 || { echo "speed.sh: no sound server answers" >&2; exit 2; }
 else
     rm -f "$work/game/audio/start.wav"
 fi
@@ -68,7 +93,12 @@ game=$work/game/tessaro
 bare=$work/game/bare_window
 
 # A private display and window manager; the game's windows behave as they would on a desktop.
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
+if [[ -n $xvfb_display ]]; then
+    [[ -e /tmp/.X11-unix/X$xvfb_display ]] && { echo "speed.sh: display :$xvfb_display is taken" >&2; exit 2; }
+    Xvfb ":$xvfb_display" -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
+else
+    Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
+fi
 pids+=($!)
 for _ in $(seq 100); do
     [[ -s $work/display ]] && break
@@ -156,9 +186,15 @@ finish() {
 
 median() { sort -n | awk '{v[NR] = $1} END {print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2}'; }
 column_median() { awk -v c="$2" '{print $c}' "$1" | median; }
+column_range() {  # column_range <file> <column> [divisor] [unit]: "min-max unit" of the runs
+    awk -v c="$2" -v d="${3:-1}" -v u="${4:-}" 'NR == 1 {lo = hi = $c} {if ($c < lo) lo = $c; if ($c > hi) hi = $c}
+        END {f = (d == 1) ? "%d-%d%s" : "%.1f-%.1f%s"; printf f, lo / d, hi / d, u}' "$1"
+}
 
 echo "speed.sh: $runs runs on $DISPLAY, build $build, $(date -u +%Y-%m-%dT%H:%MZ)"
-((start_cue)) && echo "the start cue plays: $cue_ms ms"
+if ((start_cue)); then
+    echo "the start cue plays: $cue_ms ms ($(pactl info 2>/dev/null | grep -m1 '^Server Name' || echo 'sound server'))"
+fi
 echo "load average before: $(cut -d' ' -f1-3 /proc/loadavg)"
 
 # One discarded launch of each warms the file cache, so run 1 is not a cold-disk outlier.
@@ -217,23 +253,32 @@ ratio() { awk -v a="$1" -v b="$2" 'BEGIN {printf "%.2fx", a / b}'; }
 mb() { awk -v k="$1" 'BEGIN {printf "%.1f MB", k / 1024}'; }
 signed_mb() { awk -v k="$1" 'BEGIN {printf "%+.1f MB", k / 1024}'; }
 
+m_diff_rss=$((m_game_rss - m_bare_rss))
+# The difference run by run too (each run's game against the bare window of the same run).
+paste -d' ' "$work/game.txt" "$work/bare.txt" | awk '{print $3 - $5}' >"$work/diff.txt"
+
 echo
-echo "medians of $runs runs; load average after: $(cut -d' ' -f1-3 /proc/loadavg)"
-fmt='%-34s %10s %10s %9s  %-16s %s\n'
-printf "$fmt" measure game bare ratio target result
+echo "medians of $runs runs (spread: lowest-highest run); load average after: $(cut -d' ' -f1-3 /proc/loadavg)"
+fmt='%-34s %10s %10s %9s  %-17s %-17s %s\n'
+printf "$fmt" measure game bare ratio spread target result
 printf "$fmt" "start -> Start card mapped" "$m_start ms" "$m_bare ms" "$(ratio "$m_start" "$m_bare")" \
-    "<= 1.3x bare" "$(verdict "$m_start <= 1.3 * $m_bare")"
+    "$(column_range "$work/game.txt" 1 1 " ms")" "<= 1.3x bare" "$(verdict "$m_start <= 1.3 * $m_bare")"
+printf "$fmt" "bare window mapped" "-" "$m_bare ms" "-" "$(column_range "$work/bare.txt" 1 1 " ms")" "-" "-"
 if ((start_cue)); then
-    printf "$fmt" "START clicked -> Main mapped" "$m_main ms" "-" "-" "cue $cue_ms ms" \
-        "$(awk -v m="$m_main" -v c="$cue_ms" 'BEGIN {printf "%+d ms", m - c}')"
+    printf "$fmt" "START clicked -> Main mapped" "$m_main ms" "-" "-" "$(column_range "$work/game.txt" 2 1 " ms")" \
+        "<= cue + 300 ms" "$(verdict "$m_main <= $cue_ms + 300") ($(awk -v m="$m_main" -v c="$cue_ms" \
+            'BEGIN {printf "cue %+d ms", m - c}'))"
 else
-    printf "$fmt" "START clicked -> Main mapped" "$m_main ms" "-" "-" "-" "-"
+    printf "$fmt" "START clicked -> Main mapped" "$m_main ms" "-" "-" "$(column_range "$work/game.txt" 2 1 " ms")" "-" "-"
 fi
 printf "$fmt" "start -> Main mapped (1st + 2nd)" "$m_total ms" "$m_bare ms" "$(ratio "$m_total" "$m_bare")" \
-    "-" "-"
-printf "$fmt" "RSS, Main shown" "$(mb "$m_game_rss")" "$(mb "$m_bare_rss")" \
-    "$(signed_mb $((m_game_rss - m_bare_rss)))" "<= bare + 15 MB" \
-    "$(verdict "$m_game_rss <= $m_bare_rss + 15 * 1024")"
-printf "$fmt" "idle CPU, ${idle_seconds} s, Main shown" "$idle_game %" "$idle_bare %" "-" "<= 0.5 %" \
+    "-" "-" "-"
+printf "$fmt" "RSS, Main shown" "$(mb "$m_game_rss")" "$(mb "$m_bare_rss")" "$(signed_mb "$m_diff_rss")" \
+    "$(column_range "$work/game.txt" 3 1024 " MB")" "<= bare + 10 MB" \
+    "$(verdict "$m_diff_rss <= 10 * 1024")"
+printf "$fmt" "RSS, game - bare, run by run" "$(signed_mb "$(median <"$work/diff.txt")")" "-" "-" \
+    "$(column_range "$work/diff.txt" 1 1024 " MB")" "-" "-"
+printf "$fmt" "RSS, bare window" "-" "$(mb "$m_bare_rss")" "-" "$(column_range "$work/bare.txt" 2 1024 " MB")" "-" "-"
+printf "$fmt" "idle CPU, ${idle_seconds} s, Main shown" "$idle_game %" "$idle_bare %" "-" "-" "<= 0.5 %" \
     "$(verdict "$idle_game <= 0.5")"
 echo "the game woke $wake_rate times a second while idle (the 74 ms watch alone: 13.5)"
