@@ -1,15 +1,15 @@
-// Tessaro 4.0: the program starts with the Start card and ends when no window is left.
+// Tessaro 4.0: the program starts with the Start card and ends when the game window closes
+// (or the card is cancelled).
 #include <QApplication>
 #include <QCommandLineParser>
 #include <QTimer>
 #include <cstdio>
 
-#include "platform/events.h"
 #include "platform/fonts.h"
-#include "platform/form.h"
+#include "platform/helpviewer.h"
 #include "platform/language.h"
-#include "windows/main.h"
-#include "windows/start.h"
+#include "platform/memory.h"
+#include "windows/game.h"
 
 void tessaroInitResources();
 
@@ -36,6 +36,9 @@ void defineOptions(QCommandLineParser& parser) {
                           .arg(core::kMaxGrid)
                           .arg(core::kDefaultGrid),
                       QStringLiteral("n"), QString::number(core::kDefaultGrid)});
+    parser.addOption(
+        {QStringLiteral("quiet"),
+         QStringLiteral("Play without the sound cues (Ctrl+M switches them back on).")});
 
     // Options QApplication takes for itself: accepted and left in argv for it, not listed.
     const struct {
@@ -120,22 +123,22 @@ int main(int argc, char** argv) {
     QApplication::setApplicationName(QStringLiteral("Tessaro"));
     QApplication::setApplicationVersion(QStringLiteral(TESSARO_VERSION));
     QApplication::setDesktopFileName(QStringLiteral("example.pebblewick.Tessaro"));
-    // The forms decide when the program ends, not the last visible window.
+    // The game decides when the program ends, not the last visible window.
     QApplication::setQuitOnLastWindowClosed(false);
 
-    Main::setGridSize(parser.value(QStringLiteral("grid")).toInt());
+    const int grid = parser.value(QStringLiteral("grid")).toInt();
 
     tessaroInitResources();
     platform::installTranslations();
 
-    platform::form<Start>().Load();
+    Game game(grid);
+    game.setQuiet(parser.isSet(QStringLiteral("quiet")));
+    QObject::connect(&game, &Game::over, [] { QCoreApplication::exit(0); });
+    game.show();
     // The bundled fonts are registered while the card is being mapped: they are in place
     // before its first paint and long before START can be clicked.
     QTimer::singleShot(0, [] { platform::installFonts(); });
-    int rc = 0;
-    if (platform::loadedFormCount() > 0) {
-        rc = QApplication::exec();
-    }
-    platform::unloadAllForms();
+    const int rc = QApplication::exec();
+    platform::closeHelp();
     return rc;
 }

@@ -2,14 +2,12 @@
 
 #include <QAccessibleWidget>
 #include <QVariant>
-
-#include "form.h"
-#include "picturebox.h"
+#include <QWidget>
 
 namespace platform {
 namespace {
 
-const char* const kShownOnly = "tessaroShownChildrenOnly";
+const char* const kGameWindow = "tessaroGameWindow";
 
 // Lists only the children that are shown.
 class ShownChildren : public QAccessibleWidget {
@@ -40,43 +38,17 @@ class ShownChildren : public QAccessibleWidget {
     }
 };
 
-// A board cell: a button whose press is the left press a child makes on it.
-class CellAccessible : public QAccessibleWidget {
-  public:
-    explicit CellAccessible(PictureBox* cell) : QAccessibleWidget(cell, QAccessible::Button) {}
-
-    QStringList actionNames() const override {
-        return QStringList{pressAction()} + QAccessibleWidget::actionNames();
-    }
-    void doAction(const QString& name) override {
-        if (name == pressAction()) {
-            emit static_cast<PictureBox*>(widget())->pressed(1, Qt::NoModifier);
-            return;
-        }
-        QAccessibleWidget::doAction(name);
-    }
-};
-
 QAccessibleInterface* describe(const QString& className, QObject* object) {
     auto* w = qobject_cast<QWidget*>(object);
     if (!w) {
         return nullptr;
     }
-    if (className == QLatin1String("platform::FormWindow")) {
+    if (w->isWindow() && w->property(kGameWindow).toBool()) {
         // Its name is its caption, or the accessible name of a window that has none.
         return new ShownChildren(w, QAccessible::Window);
     }
-    if (className == QLatin1String("platform::PictureBox")) {
-        if (w->focusPolicy() & Qt::TabFocus) {
-            return new CellAccessible(static_cast<PictureBox*>(w));
-        }
+    if (className == QLatin1String("ImageBox")) {
         return new QAccessibleWidget(w, QAccessible::Graphic);
-    }
-    if (className == QLatin1String("platform::ImageBox")) {
-        return new QAccessibleWidget(w, QAccessible::Graphic);
-    }
-    if (className == QLatin1String("QWidget") && w->property(kShownOnly).toBool()) {
-        return new ShownChildren(w, QAccessible::Grouping);
     }
     return nullptr;
 }
@@ -91,8 +63,9 @@ void installAccessibility() {
     Q_UNUSED(installed);
 }
 
-void exposeShownChildrenOnly(QWidget* container) {
-    container->setProperty(kShownOnly, true);
+void exposeAsGameWindow(QWidget* window) {
+    installAccessibility();
+    window->setProperty(kGameWindow, true);
 }
 
 }  // namespace platform

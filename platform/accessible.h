@@ -1,5 +1,5 @@
-// What a screen reader finds in the game's windows: each window named by its caption, the
-// board's cells as buttons that can be pressed, pictures named, and nothing that is hidden.
+// What a screen reader finds in the game's windows: each window named by its caption, pictures
+// named, and nothing that is hidden.
 #pragma once
 
 class QWidget;
@@ -9,8 +9,8 @@ namespace platform {
 // Registers the game's accessibility descriptions; safe to call more than once.
 void installAccessibility();
 
-// A screen reader sees only the children of `container` that are shown: hidden holders of
-// pictures are data, not part of the window.
-void exposeShownChildrenOnly(QWidget* container);
+// A top-level window of the game: a window named by its caption (or its accessible name), in
+// which a screen reader sees only the children that are shown.
+void exposeAsGameWindow(QWidget* window);
 
 }  // namespace platform

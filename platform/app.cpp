@@ -10,13 +10,6 @@
 #endif
 
 namespace platform::App {
-namespace {
-QString& helpFile() {
-    static QString path;
-    return path;
-}
-}  // namespace
-
 QString Path() {
     const QString dir = QFileInfo(QCoreApplication::applicationFilePath()).canonicalPath();
     return QDir::cleanPath(dir.isEmpty() ? QCoreApplication::applicationDirPath() : dir);
@@ -38,13 +31,6 @@ QString DataPath() {
 
 QString Title() {
     return QStringLiteral("Tessaro 4.0");
-}
-
-QString HelpFile() {
-    return helpFile();
-}
-void setHelpFile(const QString& path) {
-    helpFile() = path;
 }
 
 }  // namespace platform::App

@@ -1,4 +1,4 @@
-// Facts about the running program: its folder, title and help file.
+// Facts about the running program: its folder and title.
 #pragma once
 
 #include <QString>
@@ -16,9 +16,5 @@ QString DataPath();
 QString dataPathFor(const QString& exeDir, const QString& installed);
 // The application title every message box without a caption of its own shows.
 QString Title();
-
-// The help file the game last named; reads back as set.
-QString HelpFile();
-void setHelpFile(const QString& path);
 
 }  // namespace platform::App

@@ -181,33 +181,36 @@ QStringList nameFiltersFor(const QString& filter) {
     return out;
 }
 
-bool CommonDialog::ShowOpen(QWidget* parent) {
-    std::optional<QString> chosen;
+void CommonDialog::ShowOpen(QWidget* parent, std::function<void()> chosen) {
+    const auto take = [this, chosen = std::move(chosen)](const QString& path) {
+        FileName = path;
+        if (chosen) {
+            chosen();
+        }
+    };
     if (services().openFile) {
-        chosen = services().openFile(*this);
-    } else {
-        keepNoDialogSettings();
-        QFileDialog dialog(parent, QString(), InitDir);
-        dialog.setFileMode(QFileDialog::ExistingFile);
-        dialog.setAcceptMode(QFileDialog::AcceptOpen);
-        // Qt's own dialog: the same look everywhere, and its filters ignore letter case, so
-        // PHOTO.JPG from a camera shows under "JPEG Images (*.jpg)".
-        dialog.setOption(QFileDialog::DontUseNativeDialog);
-        dialog.setNameFilters(nameFiltersFor(Filter));
-        FitColumns fit;
-        dialog.installEventFilter(&fit);
-        if (!FileName.isEmpty()) {
-            dialog.selectFile(FileName);  // the name kept from the last use, in its folder
+        if (const std::optional<QString> path = services().openFile(*this)) {
+            take(*path);
         }
-        if (dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty()) {
-            chosen = dialog.selectedFiles().constFirst();
-        }
+        return;
     }
-    if (!chosen) {
-        return false;
+    keepNoDialogSettings();
+    auto* dialog = new QFileDialog(parent, QString(), InitDir);
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    // Modal to the whole game, as the hint and About must wait too; it reports by signal.
+    dialog->setWindowModality(Qt::ApplicationModal);
+    dialog->setFileMode(QFileDialog::ExistingFile);
+    dialog->setAcceptMode(QFileDialog::AcceptOpen);
+    // Qt's own dialog: the same look everywhere, and its filters ignore letter case, so
+    // PHOTO.JPG from a camera shows under "JPEG Images (*.jpg)".
+    dialog->setOption(QFileDialog::DontUseNativeDialog);
+    dialog->setNameFilters(nameFiltersFor(Filter));
+    dialog->installEventFilter(new FitColumns(dialog));
+    if (!FileName.isEmpty()) {
+        dialog->selectFile(FileName);  // the name kept from the last use, in its folder
     }
-    FileName = *chosen;
-    return true;
+    QObject::connect(dialog, &QFileDialog::fileSelected, dialog, take);
+    dialog->show();
 }
 
 void CommonDialog::ShowHelp() {

@@ -14,9 +14,9 @@ class CommonDialog {
     QString Filter;
     QString InitDir;
     QString FileName;  // kept from one use to the next
-    // Shows the dialog modally over `parent`. Returns true when a file was chosen; on cancel
-    // FileName keeps its value.
-    bool ShowOpen(QWidget* parent = nullptr);
+    // Shows the dialog modally over `parent` and returns at once. When a file is chosen it
+    // lands in FileName and `chosen` runs; on cancel FileName keeps its value.
+    void ShowOpen(QWidget* parent, std::function<void()> chosen);
 
     // Help request: 3 = contents, 1 = the topic with HelpContext's number.
     QString HelpFile;

@@ -1,11 +1,11 @@
 #include "sound.h"
 
 #include <QCoreApplication>
-#include <QEventLoop>
 #include <QFileInfo>
+#include <QPointer>
+#include <QSignalBlocker>
 
 #include "app.h"
-#include "events.h"
 #include "services.h"
 #include "sound_midi.h"
 #include "sound_wave.h"
@@ -15,21 +15,15 @@ namespace {
 
 class RealSound : public Sound {
   public:
-    void roll(const QString& waveFile) override {
-        // Held from the start on: asking the sound server may take a moment, and windows
-        // repaint meanwhile while timers and input wait as for the cue itself.
-        const CueGuard guard;
-        audio::CuePlayer player;
-        bool over = false;
-        QObject::connect(&player, &audio::CuePlayer::ended, [&over] { over = true; });
-        if (!player.start(waveFile)) {
-            return;
-        }
-        while (!over) {
-            // Sleeps until the next event; the end comes as one. Input stays queued for later.
-            QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents |
-                                            QEventLoop::WaitForMoreEvents);
-        }
+    RealSound() {
+        connect(&player_, &audio::CuePlayer::ended, this, [this] { emit cueEnded(); });
+    }
+
+    bool play(const QString& waveFile) override { return player_.start(waveFile); }
+
+    void stop() override {
+        const QSignalBlocker quiet(this);
+        player_.stop();
     }
 
     bool playMidiFile(const QString& midiFile) override {
@@ -50,6 +44,7 @@ class RealSound : public Sound {
     }
 
   private:
+    audio::CuePlayer player_;
     audio::Sequencer sequencer_;
 };
 
@@ -66,8 +61,13 @@ Sound& sound() {
     if (Sound* standIn = services().sound) {
         return *standIn;
     }
-    static RealSound real;
-    return real;
+    // Made with the application and gone before it: its player's thread reports back to it.
+    static QPointer<RealSound> real;
+    if (!real) {
+        real = new RealSound;
+        real->setParent(QCoreApplication::instance());
+    }
+    return *real;
 }
 
 }  // namespace platform

@@ -1,6 +1,7 @@
 // The game's sounds: three short cues that play to their end, and background MIDI music.
 #pragma once
 
+#include <QObject>
 #include <QString>
 
 namespace platform {
@@ -13,16 +14,15 @@ QString cueFile(Cue cue);
 
 // Everything the game asks of the sound system. The real one plays on the default audio
 // output; tests put a recording fake in Services::sound (services.h).
-class Sound {
+class Sound : public QObject {
+    Q_OBJECT
   public:
-    virtual ~Sound() = default;
-
-    // Plays one wave file to its end, then returns. While it plays, windows repaint and
-    // timers are held (a CueGuard is alive), and mouse and key input waits until it is over.
-    // A file that cannot be opened, or no audio output, returns at once without a word: a
-    // cue is a nicety, never a reason to stop the game. (audio::CuePlayer, sound_wave.h,
-    // plays a cue without holding anything and says when it has ended.)
-    virtual void roll(const QString& waveFile) = 0;
+    // Starts one wave file and returns at once. True: cueEnded() follows once, from the event
+    // loop, when it is over. False when it cannot be played (no file, no audio output): a cue
+    // is a nicety, never a reason to stop the game, so the caller simply goes on.
+    virtual bool play(const QString& waveFile) = 0;
+    // Cuts the running cue short, with no cueEnded(). Nothing when none plays.
+    virtual void stop() = 0;
 
     // Starts a MIDI file playing in the background and returns at once; the song before it
     // is stopped and closed first. True if the music is now playing. A missing path or a
@@ -31,6 +31,9 @@ class Sound {
 
     // Stops the background music. False when nothing was playing.
     virtual bool stopMidi() = 0;
+
+  signals:
+    void cueEnded();
 };
 
 // The stand-in sound, or the real one, made on first use so a game that never makes a sound

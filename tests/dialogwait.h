@@ -1,4 +1,4 @@
-// Helpers for tests of Qt's open dialog, which the game shows with exec().
+// Helpers for tests of Qt's open dialog, which the game shows modally without waiting on it.
 #pragma once
 
 #include <QApplication>

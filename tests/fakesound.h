@@ -2,19 +2,22 @@
 #pragma once
 
 #include <QStringList>
+#include <QTimer>
 #include <functional>
 
-#include "platform/events.h"
 #include "platform/sound.h"
 
 class FakeSound : public platform::Sound {
   public:
     QStringList rolled;  // every wave file asked for, in order
-    // Runs while that cue "plays", so a test can look at the game right then.
+    // Runs as a cue starts, so a test can look at the game right then.
     std::function<void(const QString&)> onRoll;
     // As with the audio folder gone or no device: every cue is asked for, none plays.
     bool silent = false;
     int played = 0;
+    int stopped = 0;
+    // How long a cue "plays"; it ends from the event loop in any case.
+    int lengthMs = 0;
 
     QStringList midi;  // "play <file>", "stop"
     bool midiAnswer = true;
@@ -22,14 +25,25 @@ class FakeSound : public platform::Sound {
     // How often the game asked for a cue.
     int count(platform::Cue cue) const { return int(rolled.count(platform::cueFile(cue))); }
 
-    void roll(const QString& waveFile) override {
-        // Held as the real one holds it: timers and input wait until the cue is over.
-        const platform::CueGuard guard;
+    bool play(const QString& waveFile) override {
         rolled << waveFile;
         if (onRoll) {
             onRoll(waveFile);
         }
-        played += silent ? 0 : 1;
+        if (silent) {
+            return false;
+        }
+        ++played;
+        QTimer::singleShot(lengthMs, this, [this, cue = ++cues_] {
+            if (cue == cues_) {
+                emit cueEnded();
+            }
+        });
+        return true;
+    }
+    void stop() override {
+        ++stopped;
+        ++cues_;
     }
     bool playMidiFile(const QString& midiFile) override {
         midi << QStringLiteral("play ") + midiFile;
@@ -39,4 +53,7 @@ class FakeSound : public platform::Sound {
         midi << QStringLiteral("stop");
         return midiAnswer;
     }
+
+  private:
+    int cues_ = 0;
 };

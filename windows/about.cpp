@@ -9,7 +9,6 @@
 #include "maker.h"
 #include "platform/browser.h"
 #include "platform/fonts.h"
-#include "platform/picturebox.h"
 #include "windows/controls.h"
 #include "windows/placement.h"
 
@@ -46,15 +45,14 @@ class LinkLabel : public QLabel {
 
 }  // namespace
 
-platform::FormWindow* About::createWindow() {
+About::About(QWidget* main)
+    : QWidget(main, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                        Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint) {
     // The system's standard dialog colours: no ground of its own.
-    auto* w = makeFormWindow(this,
-                             Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                                 Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint,
-                             "About", {353, 306});
+    QWidget* w = this;
+    setUpWindow(w, "About", {353, 306});
     w->setWindowTitle(tr("  About Tessaro 4.0"));
-    ownedByMain(w);
-    w->setWindowIcon(platform::cubeIcon());
+    w->setWindowIcon(cubeIcon());
     w->setPalette(QApplication::palette());
     const QFont plain = platform::font("MS Sans Serif", 8.25);
 
@@ -83,38 +81,22 @@ platform::FormWindow* About::createWindow() {
     QPalette lp = link->palette();
     lp.setColor(QPalette::WindowText, QColor(0x00, 0x00, 0xC0));
     link->setPalette(lp);
-    QPixmap hand = QPixmap::fromImage(platform::Picture::fromFile(QStringLiteral(":/art/hand.png"))
-                                          .imageForScale(w->devicePixelRatioF()));
+    QPixmap hand = QPixmap::fromImage(
+        Picture::fromFile(QStringLiteral(":/art/hand.png")).imageForScale(w->devicePixelRatioF()));
     link->setCursor(hand.isNull() ? QCursor(Qt::PointingHandCursor) : QCursor(hand, 5, 0));
     link->onClick = [this] { Label4_Click(); };
     label4_ = link;
 
     command1_ = makeButton(frame, "Command1", {240, 136, 65, 25}, tr("Close"),
                            QApplication::palette().color(QPalette::Button), plain);
-    connect(command1_, &platform::ClassicButton::Click, this, &About::Command1_Click);
-    return w;
-}
-
-void About::windowDestroyed() {
-    label4_ = nullptr;
-    command1_ = nullptr;
-}
-
-QLabel* About::Label4() {
-    Load();
-    return label4_;
-}
-
-platform::ClassicButton* About::Command1() {
-    Load();
-    return command1_;
+    connect(command1_, &ClassicButton::Click, this, &About::Command1_Click);
 }
 
 void About::Command1_Click() {
-    Unload();
+    close();
 }
 
 void About::Label4_Click() {
     // Each click is a new request to the desktop's browser.
-    platform::openInBrowser(QUrl(QString::fromUtf8(maker::HomePage)), window());
+    platform::openInBrowser(QUrl(QString::fromUtf8(maker::HomePage)), this);
 }

@@ -5,26 +5,25 @@
 //     Label1   "Tessaro 4.0" and the copyright notice
 //     Label4   the web address; a click opens the home page          Label4_Click
 //     Command1 "Close"                                               Command1_Click
+// Closing it only hides it: it opens again as it was.
 #pragma once
 
 #include <QLabel>
 
-#include "platform/classicbutton.h"
-#include "platform/form.h"
+#include "windows/classicbutton.h"
 
-class About : public platform::Form {
+class About : public QWidget {
     Q_OBJECT
   public:
-    QLabel* Label4();
-    platform::ClassicButton* Command1();
+    // Belongs to the game window `main`.
+    explicit About(QWidget* main);
+
+    QLabel* Label4() const { return label4_; }
+    ClassicButton* Command1() const { return command1_; }
     void Command1_Click();
     void Label4_Click();
 
-  protected:
-    platform::FormWindow* createWindow() override;
-    void windowDestroyed() override;
-
   private:
-    QLabel* label4_ = nullptr;
-    platform::ClassicButton* command1_ = nullptr;
+    QLabel* label4_;
+    ClassicButton* command1_;
 };

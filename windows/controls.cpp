@@ -1,11 +1,11 @@
 #include "controls.h"
 
+#include "platform/accessible.h"
 #include "platform/fonts.h"
 
-platform::FormWindow* makeFormWindow(platform::Form* form, Qt::WindowFlags flags, const char* name,
-                                     QSize client, const QColor& ground) {
-    auto* w = new platform::FormWindow(form, flags);
+void setUpWindow(QWidget* w, const char* name, QSize client, const QColor& ground) {
     w->setObjectName(name);
+    platform::exposeAsGameWindow(w);
     w->setFixedSize(client);
     w->setFont(platform::font("MS Sans Serif", 8.25));
     if (ground.isValid()) {
@@ -14,12 +14,11 @@ platform::FormWindow* makeFormWindow(platform::Form* form, Qt::WindowFlags flags
         w->setPalette(pal);
         w->setAutoFillBackground(true);
     }
-    return w;
 }
 
-platform::ClassicButton* makeButton(QWidget* parent, const char* name, QRect geometry,
-                                    const QString& caption, const QColor& face, const QFont& font) {
-    auto* b = new platform::ClassicButton(parent);
+ClassicButton* makeButton(QWidget* parent, const char* name, QRect geometry, const QString& caption,
+                          const QColor& face, const QFont& font) {
+    auto* b = new ClassicButton(parent);
     b->setObjectName(name);
     b->setGeometry(geometry);
     b->setText(caption);
@@ -45,21 +44,19 @@ QLabel* makeLabel(QWidget* parent, const char* name, const QString& text, QRect 
     return l;
 }
 
-platform::ImageBox* makeImage(QWidget* parent, const char* name, QRect geometry,
-                              const QString& art) {
-    auto* img = new platform::ImageBox(parent);
+ImageBox* makeImage(QWidget* parent, const char* name, QRect geometry, const QString& art) {
+    auto* img = new ImageBox(parent);
     img->setObjectName(name);
     img->setGeometry(geometry);
     if (!art.isEmpty()) {
-        img->setPicture(platform::Picture::fromFile(QStringLiteral(":/art/") + art));
+        img->setPicture(Picture::fromFile(QStringLiteral(":/art/") + art));
     }
     return img;
 }
 
-platform::Shape* makeShape(QWidget* parent, const char* name, platform::Shape::Kind kind,
-                           QRect geometry, const QColor& fill, const QColor& border,
-                           int borderWidth) {
-    auto* s = new platform::Shape(kind, parent);
+Shape* makeShape(QWidget* parent, const char* name, Shape::Kind kind, QRect geometry,
+                 const QColor& fill, const QColor& border, int borderWidth) {
+    auto* s = new Shape(kind, parent);
     s->setObjectName(name);
     s->setGeometry(geometry);
     s->setFill(fill);

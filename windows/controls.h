@@ -4,27 +4,24 @@
 
 #include <QLabel>
 
-#include "platform/classicbutton.h"
-#include "platform/form.h"
-#include "platform/picturebox.h"
-#include "platform/shape.h"
+#include "windows/classicbutton.h"
+#include "windows/imagebox.h"
+#include "windows/shape.h"
 
-// A form's top-level window: its name, fixed client size, the default font (MS Sans Serif
-// 8.25 pt) and, where given, its ground colour.
-platform::FormWindow* makeFormWindow(platform::Form* form, Qt::WindowFlags flags, const char* name,
-                                     QSize client, const QColor& ground = QColor());
+// A game window: its name, fixed client size, the default font (MS Sans Serif 8.25 pt) and,
+// where given, its ground colour. A screen reader sees it as a window, without hidden parts.
+void setUpWindow(QWidget* w, const char* name, QSize client, const QColor& ground = QColor());
 
-platform::ClassicButton* makeButton(QWidget* parent, const char* name, QRect geometry,
-                                    const QString& caption, const QColor& face, const QFont& font);
+ClassicButton* makeButton(QWidget* parent, const char* name, QRect geometry, const QString& caption,
+                          const QColor& face, const QFont& font);
 
 // A label; an invalid `back` leaves it see-through.
 QLabel* makeLabel(QWidget* parent, const char* name, const QString& text, QRect geometry,
                   const QFont& font, const QColor& fore, const QColor& back, Qt::Alignment align);
 
 // An image control showing built-in artwork (":/art/<art>"), or nothing for an empty name.
-platform::ImageBox* makeImage(QWidget* parent, const char* name, QRect geometry,
-                              const QString& art = QString());
+ImageBox* makeImage(QWidget* parent, const char* name, QRect geometry,
+                    const QString& art = QString());
 
-platform::Shape* makeShape(QWidget* parent, const char* name, platform::Shape::Kind kind,
-                           QRect geometry, const QColor& fill, const QColor& border,
-                           int borderWidth);
+Shape* makeShape(QWidget* parent, const char* name, Shape::Kind kind, QRect geometry,
+                 const QColor& fill, const QColor& border, int borderWidth);

@@ -1,11 +1,11 @@
 #include "hint.h"
 
-#include "platform/captionbar.h"
 #include "platform/fonts.h"
+#include "windows/captionbar.h"
 #include "windows/controls.h"
 #include "windows/placement.h"
 
-platform::FormWindow* Hint::createWindow() {
+Hint::Hint(QWidget* main) : QWidget(main, Qt::Window) {
     // The window draws its own thin caption: a window manager's frame, with the icon and buttons
     // it adds, leaves too little room for the title.
     //
@@ -19,52 +19,37 @@ platform::FormWindow* Hint::createWindow() {
     // for no constraint adjustment, so a compositor does not slide it back should the game
     // window stand at the screen's right edge.
     const Qt::WindowFlags kind = onWayland() ? Qt::ToolTip : Qt::Tool;
-    auto* w = makeFormWindow(this, kind | Qt::FramelessWindowHint, "Hint", {231, 255},
-                             QColor(0xC6, 0xBD, 0xB5));
+    QWidget* w = this;
+    setWindowFlags(kind | Qt::FramelessWindowHint);
+    setUpWindow(w, "Hint", {231, 255}, QColor(0xC6, 0xBD, 0xB5));
     w->setWindowTitle(tr(" Your Tessaro Hint ! "));
-    ownedByMain(w);
-    QWidget* client = platform::frameWithCaption(w, {231, 255});
+    QWidget* client = frameWithCaption(w, {231, 255});
     imgHint_ = makeImage(client, "imgHint", {16, 16, 200, 200});
     imgHint_->setStretch(true);
     imgHint_->setFixedSingleBorder(true);
     imgHint_->setAccessibleName(tr("The whole picture"));
     command1_ = makeButton(client, "Command1", {71, 224, 89, 25}, tr("Close"),
                            QColor(0xFF, 0xFF, 0x80), platform::font("MS Sans Serif", 8.25, true));
-    connect(command1_, &platform::ClassicButton::Click, this, &Hint::Command1_Click);
-    return w;
+    connect(command1_, &ClassicButton::Click, this, &Hint::Command1_Click);
 }
 
-void Hint::windowDestroyed() {
-    imgHint_ = nullptr;
-    command1_ = nullptr;
-}
-
-platform::ImageBox* Hint::imgHint() {
-    Load();
-    return imgHint_;
-}
-
-platform::ClassicButton* Hint::Command1() {
-    Load();
-    return command1_;
-}
-
-void Hint::Form_Load() {
-    imgHint()->setPicture(source_);
-}
-
-void Hint::setSource(const platform::Picture& picture) {
+void Hint::setSource(const QImage& picture) {
     source_ = picture;
-    imgHint()->setPicture(picture);
+    imgHint_->setPicture(Picture::fromImage(picture));
+}
+
+void Hint::open() {
+    if (!isVisible()) {
+        imgHint_->setPicture(Picture::fromImage(source_));
+        // Beside the board, so the child can look from one to the other.
+        placeBesideMain(this, parentWidget());
+    }
+    show();
+    raise();
+    activateWindow();
 }
 
 void Hint::Command1_Click() {
-    imgHint()->setPicture(platform::Picture());
-    Unload();
-}
-
-void Hint::aboutToShow() {
-    // Loaded hidden by the first deal, before Main was on screen: place it when it appears,
-    // beside the board so the child can look from one to the other.
-    placeBesideMain(window());
+    imgHint_->setPicture(Picture());
+    close();
 }

@@ -1,31 +1,31 @@
-// Hint: the whole picture being played, at half size, in a small tool window.
+// Hint: the whole picture being played, at half size, in a small tool window beside Main.
 //
 //   imgHint    the picture being played, stretched to 200 x 200; Main gives it after every deal
-//   Command1   "Close": empties imgHint and unloads the window      Command1_Click
+//   Command1   "Close": empties imgHint and closes the window                Command1_Click
 #pragma once
 
-#include "platform/classicbutton.h"
-#include "platform/form.h"
-#include "platform/picturebox.h"
+#include <QImage>
+#include <QWidget>
 
-class Hint : public platform::Form {
+#include "windows/classicbutton.h"
+#include "windows/imagebox.h"
+
+class Hint : public QWidget {
     Q_OBJECT
   public:
-    platform::ImageBox* imgHint();
-    platform::ClassicButton* Command1();
-    void Command1_Click();
-    // The picture being played: shown now (loading the window hidden if it is not loaded)
-    // and again whenever the window is loaded afresh.
-    void setSource(const platform::Picture& picture);
+    // Belongs to the game window `main`, beside which it opens.
+    explicit Hint(QWidget* main);
 
-  protected:
-    void Form_Load() override;
-    void aboutToShow() override;
-    platform::FormWindow* createWindow() override;
-    void windowDestroyed() override;
+    ImageBox* imgHint() const { return imgHint_; }
+    ClassicButton* Command1() const { return command1_; }
+    void Command1_Click();
+    // The picture being played: shown now, and again whenever the window opens.
+    void setSource(const QImage& picture);
+    // Opens beside the game window, or brings it forward.
+    void open();
 
   private:
-    platform::ImageBox* imgHint_ = nullptr;
-    platform::ClassicButton* command1_ = nullptr;
-    platform::Picture source_;
+    ImageBox* imgHint_;
+    ClassicButton* command1_;
+    QImage source_;
 };

@@ -1,9 +1,9 @@
 #include "main.h"
 
+#include <QCloseEvent>
 #include <QDropEvent>
 #include <QMimeData>
 #include <QShortcut>
-#include <QTimer>
 #include <QVBoxLayout>
 
 #include "core/gallery.h"
@@ -11,107 +11,94 @@
 #include "maker.h"
 #include "platform/accessible.h"
 #include "platform/app.h"
-#include "platform/captionbar.h"
-#include "platform/events.h"
 #include "platform/fonts.h"
+#include "platform/helpviewer.h"
+#include "platform/memory.h"
 #include "platform/msgbox.h"
-#include "platform/services.h"
-#include "platform/sound.h"
+#include "platform/windowloss.h"
 #include "windows/about.h"
 #include "windows/apistuff.h"
+#include "windows/boardview.h"
+#include "windows/captionbar.h"
 #include "windows/controls.h"
-#include "windows/dealview.h"
 #include "windows/hint.h"
 #include "windows/placement.h"
 #include "windows/win.h"
 
-using platform::ClassicButton;
-using platform::ImageBox;
-using platform::Picture;
-using platform::PictureBox;
+Main::Main(int grid, platform::Services services) : board_(grid), services_(std::move(services)) {
+    buildWindow();
+    hint_ = new Hint(this);
+    about_ = new About(this);
+    win_ = new Win(this);
+    // OK on the Win window moves the game on; Win knows nothing of this window.
+    connect(win_, &Win::okClicked, this, &Main::nextGalleryPicture);
+    connect(win_, &QDialog::finished, this, [this] {
+        if (!closed_) {
+            timer1_.start();  // the watch goes on: a board still whole is reported again
+            runSteps();
+        }
+    });
 
-namespace {
-
-// What every cell is made with: its ground shows where a tile is see-through, and all of a
-// carried tile's cell.
-const QColor kCellColour(0x41, 0x62, 0x3E);
-
-int gridForNewWindows = core::kDefaultGrid;
-
-}  // namespace
-
-void Main::setGridSize(int n) {
-    gridForNewWindows = core::Grid::valid(n) ? n : core::kDefaultGrid;
+    timer1_.setInterval(TimerInterval);
+    connect(&timer1_, &QTimer::timeout, this, &Main::Timer1_Timer);
+    dealTimer_.setInterval(0);
+    connect(&dealTimer_, &QTimer::timeout, this, &Main::dealStep);
+    connect(&sound(), &platform::Sound::cueEnded, this, &Main::cueEnded);
+    picture1_ = QImage(QStringLiteral(":/art/startup.png"));
 }
 
-Main::Main() : board_(gridForNewWindows) {
-    timer1_.setInterval(TimerInterval);
-    timer1_.onTimer = [this] { Timer1_Timer(); };
-    view_ = std::make_unique<DealView>([this](int i) { return Picture2(i); }, imageList1_, board_,
-                                       Picture(), [this] { drawCarry(); });
-    // OK on the Win window moves the game on; Win knows nothing of this window.
-    connect(&platform::form<Win>(), &Win::okClicked, this, &Main::nextGalleryPicture);
+Main::~Main() {
+    if (cue_) {
+        sound().stop();
+    }
 }
 
 core::RandomSource& Main::random() {
-    core::RandomSource* standIn = platform::services().random;
-    return standIn ? *standIn : clockRandom_;
+    return services_.random ? *services_.random : clockRandom_;
 }
 
-Main::~Main() = default;
-
-void Main::Form_Initialize() {
-    InitBoard();
+platform::Sound& Main::sound() {
+    return services_.sound ? *services_.sound : platform::sound();
 }
 
-void Main::Form_Load() {
-    Roll(platform::cueFile(platform::Cue::Start));
+QImage Main::picStore(int n) {
+    return QImage(QStringLiteral(":/art/gallery/%1.png").arg(n, 2, 10, QChar('0')));
 }
 
-void Main::Form_Activate() {
-    timer1_.setEnabled(true);
-}
-
-void Main::Form_Unload(int& cancel) {
-    Q_UNUSED(cancel);
-    timer1_.setEnabled(false);
-    if (platform::formExists<About>()) {
-        platform::form<About>().Unload();
+Main::Phase Main::phase() const {
+    if (closed_) {
+        return Phase::Closed;
     }
-    if (platform::formExists<Hint>()) {
-        platform::form<Hint>().Unload();
+    if (!started_) {
+        return Phase::Starting;
     }
-    if (platform::formExists<Win>()) {
-        platform::form<Win>().Unload();
+    if (win_->isVisible()) {
+        return Phase::Won;
     }
+    if (cue_) {
+        return Phase::Cue;
+    }
+    return dealing_ ? Phase::Dealing : Phase::Idle;
 }
 
-bool Main::busy() const {
-    return Form::busy() || board_.dealing();
-}
-
-platform::FormWindow* Main::createWindow() {
-    // Qt 6.4's own title bar on Wayland (its client-side decoration) draws a maximise box on
-    // every window, whatever its flags and fixed size: there the window draws its own bar, with
-    // the title, a minimise box and a close box. (Qt drops the frameless hint when any button
-    // hint comes with it.)
+void Main::buildWindow() {
     const bool ownCaption = onWayland();
-    auto* w = new platform::FormWindow(
-        this, ownCaption ? Qt::Window | Qt::FramelessWindowHint
-                         : Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                               Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
-                               Qt::WindowCloseButtonHint);
+    QWidget* w = this;
+    setWindowFlags(ownCaption ? Qt::Window | Qt::FramelessWindowHint
+                              : Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                                    Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+                                    Qt::WindowCloseButtonHint);
     w->setObjectName("Main");
-    w->setWindowTitle(QStringLiteral(" Tessaro 4.0  -  ") + QString::fromUtf8(maker::Copyright) +
-                      QStringLiteral(" "));
-    w->setWindowIcon(platform::cubeIcon());
+    platform::exposeAsGameWindow(w);
+    setQuiet(quiet_);  // the title
+    w->setWindowIcon(cubeIcon());
     w->setFont(platform::font("MS Sans Serif", 8.25));
     QPalette pal = w->palette();
     pal.setColor(QPalette::Window, QColor(0xBE, 0xB8, 0xAD));
     w->setPalette(pal);
     w->setAutoFillBackground(true);
 
-    QWidget* body = ownCaption ? platform::frameWithCaption(w, true) : w;
+    QWidget* body = ownCaption ? frameWithCaption(w, true) : w;
     auto* layout = new QVBoxLayout(body);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
@@ -120,10 +107,9 @@ platform::FormWindow* Main::createWindow() {
     menuBar_->setObjectName("menuBar");
     menuBar_->setNativeMenuBar(false);
     layout->setMenuBar(menuBar_);
-    client_ = new QWidget(body);
+    QWidget* client_ = new QWidget(body);
     client_->setObjectName("client");
     client_->setFixedSize(ClientWidth, ClientHeight);
-    platform::exposeShownChildrenOnly(client_);  // the hidden holders are data
     layout->addWidget(client_);
 
     QMenu* file = menuBar_->addMenu(tr("File    "));
@@ -149,12 +135,13 @@ platform::FormWindow* Main::createWindow() {
 
     // The captions carry no mnemonic, so the desktop's own key reaches the menus: F10 opens
     // the first one, the arrow keys move on from there.
+    auto* mute = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_M), w);
+    connect(mute, &QShortcut::activated, this, [this] { setQuiet(!quiet_); });
     auto* f10 = new QShortcut(QKeySequence(Qt::Key_F10), w);
     connect(f10, &QShortcut::activated, menuBar_,
             [bar = menuBar_, file] { bar->setActiveAction(file->menuAction()); });
 
     // Decoration, from the back to the front.
-    using platform::Shape;
     ImageBox* backdrop = makeImage(client_, "Image2", {2, 1, 774, 511});
     backdrop->setStretch(true);
     backdrop->setCompactCache(true);
@@ -201,28 +188,18 @@ platform::FormWindow* Main::createWindow() {
         connect(cmdMove_[k], &ClassicButton::Click, this, [this, k] { cmdMove_Click(k); });
     }
 
-    // Hidden holders.
-    picture3_ = new PictureBox(client_);
-    picture3_->setObjectName("Picture3");
-    picture3_->setGeometry(56, 16, 108, 108);
-    picture3_->setBackColor(Qt::black);
-    picture3_->hide();
-
-    picture1_ = new PictureBox(client_);
-    picture1_->setObjectName("Picture1");
-    picture1_->setGeometry(23, 488, core::kPictureSide, core::kPictureSide);
-    picture1_->setPicture(Picture::fromFile(QStringLiteral(":/art/startup.png")));
-    picture1_->hide();
-
-    for (int n = 0; n < core::kGallerySize; ++n) {
-        auto* box = new PictureBox(client_);
-        box->setObjectName(QStringLiteral("picStore_%1").arg(n));
-        box->resize(core::kPictureSide, core::kPictureSide);
-        box->setPicture(
-            Picture::fromFile(QStringLiteral(":/art/gallery/%1.png").arg(n, 2, 10, QChar('0'))));
-        box->hide();
-        picStore_[n] = box;
-    }
+    // The board, in the tab order after the buttons.
+    picture2_ = new BoardView(board_, client_);
+    picture2_->setObjectName("Picture2");
+    picture2_->setGeometry(QRect(BoardOrigin, QSize(core::kPictureSide, core::kPictureSide)));
+    connect(picture2_, &BoardView::cellPressed, this,
+            [this](int index, int button, Qt::KeyboardModifiers mods) {
+                int shift = 0;
+                shift |= (mods & Qt::ShiftModifier) ? 1 : 0;
+                shift |= (mods & Qt::ControlModifier) ? 2 : 0;
+                shift |= (mods & Qt::AltModifier) ? 4 : 0;
+                Picture2_MouseDown(index, button, shift);
+            });
 
     for (ClassicButton* b : {cmdHint_, cmdLoad_, cmdMove_[1], cmdMove_[0]}) {
         // The arrows have no caption: their tooltip names them; every tooltip describes.
@@ -230,207 +207,176 @@ platform::FormWindow* Main::createWindow() {
         b->setAccessibleDescription(b->toolTip());
     }
     w->setAcceptDrops(true);
-    w->installEventFilter(this);
-    windowPtr_ = w;
-
     w->move(0, 0);
     cmdHint_->setFocus();
-    return w;
+    platform::closeWhenDestroyedOutside(w);
 }
 
-void Main::windowDestroyed() {
-    client_ = nullptr;
-    menuBar_ = nullptr;
-    picture2_.clear();
-    picture1_ = picture3_ = nullptr;
-    picStore_.fill(nullptr);
-    cmdMove_.fill(nullptr);
-    cmdLoad_ = cmdHint_ = nullptr;
-}
-
-PictureBox* Main::Picture2(int i) {
-    Load();
-    return picture2_.at(i);
-}
-PictureBox* Main::Picture1() {
-    Load();
-    return picture1_;
-}
-PictureBox* Main::Picture3() {
-    Load();
-    return picture3_;
-}
-PictureBox* Main::picStore(int n) {
-    Load();
-    return picStore_.at(n);
-}
-ClassicButton* Main::cmdMove(int i) {
-    Load();
-    return cmdMove_.at(i);
-}
-ClassicButton* Main::cmdLoad() {
-    Load();
-    return cmdLoad_;
-}
-ClassicButton* Main::cmdHint() {
-    Load();
-    return cmdHint_;
-}
-QMenuBar* Main::menuBar() {
-    Load();
-    return menuBar_;
-}
-
-PictureBox* Main::newCell(int index) {
-    // Every cell alike but for its size, hidden until placed.
-    Load();
-    auto* cell = new PictureBox(client_);
-    cell->setObjectName(QStringLiteral("Picture2_%1").arg(index));
-    cell->resize(board_.grid().square(index).size());
-    cell->setBackColor(kCellColour);
-    // Cells follow the buttons in the tab order. A click gives the cell the focus, so keyboard
-    // play goes on from there and Space never presses a button clicked long before.
-    cell->setFocusPolicy(Qt::StrongFocus);
-    cell->setShowsFocus(true);
-    cell->hide();
-    connect(cell, &PictureBox::keyPressed, this,
-            [this, index](int key, Qt::KeyboardModifiers) { cellKey(index, key); });
-    connect(cell, &PictureBox::pressed, this,
-            [this, index](int button, Qt::KeyboardModifiers mods) {
-                int shift = 0;
-                shift |= (mods & Qt::ShiftModifier) ? 1 : 0;
-                shift |= (mods & Qt::ControlModifier) ? 2 : 0;
-                shift |= (mods & Qt::AltModifier) ? 4 : 0;
-                Picture2_MouseDown(index, button, shift);
-            });
-    if (picture2_.size() <= index) {
-        picture2_.resize(index + 1);
-    }
-    picture2_[index] = cell;
-    return cell;
-}
-
-void Main::InitBoard() {
-    // Row by row, edge to edge over the board's 400 x 400 pixels.
-    for (int i = 0; i < board_.cellCount(); ++i) {
-        PictureBox* cell = newCell(i);
-        cell->move(BoardOrigin + board_.grid().square(i).topLeft());
-        cell->show();
-        platform::DoEvents();
-    }
+void Main::begin() {
     Puzzle();
-    Pn = 0;
-    APIStuff::HookedWndProc(window(), window()->sizeHint());
-    // Once the Start card and the start-up decodes are gone.
-    QTimer::singleShot(0, this, [] { platform::releaseFreedMemory(); });
+    then([this] { Roll(platform::cueFile(platform::Cue::Start)); });
+    then([this] {
+        if (closed_) {
+            return;
+        }
+        started_ = true;
+        Pn = 0;
+        APIStuff::HookedWndProc(this, sizeHint());  // before it shows: it sets window flags
+        show();
+        raise();
+        activateWindow();
+        timer1_.start();  // the watch runs from the moment the board can be seen
+        // Once the Start card and the start-up decodes are gone.
+        QTimer::singleShot(0, this, [] { platform::releaseFreedMemory(); });
+    });
+}
+
+void Main::setQuiet(bool on) {
+    quiet_ = on;
+    if (on && cue_) {
+        cue_ = false;
+        sound().stop();
+        runSteps();  // what waited for the cue goes on now
+    }
+    QString title = QStringLiteral(" Tessaro 4.0  -  ") + QString::fromUtf8(maker::Copyright);
+    if (on) {
+        title += QStringLiteral("  -  ") + tr("Sound off");
+    }
+    setWindowTitle(title + QStringLiteral(" "));
+}
+
+void Main::then(std::function<void()> step) {
+    steps_.push_back(std::move(step));
+    runSteps();
+}
+
+void Main::runSteps() {
+    while (!steps_.empty() && !busy() && !closed_ && !win_->isVisible()) {
+        const std::function<void()> step = std::move(steps_.front());
+        steps_.pop_front();
+        step();
+    }
+    if (!busy()) {
+        hold_.release();  // what the player did meanwhile, in order
+    }
 }
 
 void Main::Puzzle() {
-    Load();
-    if (!board_.deal(Picture1()->picture().image())) {
+    if (closed_ || !board_.deal(picture1_)) {
         return;  // asked for mid-deal: the deal being played out goes on with this one
     }
-    view_->play(random(), &platform::DoEvents);
-    // The hint follows every deal (loading it hidden the first time).
-    platform::form<Hint>().setSource(Picture1()->picture());
-    platform::heldStillEnded();  // a close asked for during the deal is carried out now
+    dealing_ = true;
+    hold_.hold();
+    dealStep();  // the new deal starts now: any carry ends, the deal number moves on
+    dealTimer_.start();
+}
+
+void Main::dealStep() {
+    while (const std::optional<core::DealStep> step = board_.step(random())) {
+        picture2_->apply(*step);
+        if (step->kind != core::DealStep::Kind::Started) {
+            return;  // the next piece on the next turn, after a repaint
+        }
+        drawCarry();
+    }
+    dealTimer_.stop();
+    picture2_->dealEnded();
+    dealing_ = false;
+    // The hint follows every deal.
+    hint_->setSource(picture1_);
+    runSteps();
+}
+
+void Main::Roll(const QString& waveFile) {
+    if (closed_ || quiet_ || !sound().play(waveFile)) {
+        return;
+    }
+    cue_ = true;
+    hold_.hold();
+}
+
+void Main::cueEnded() {
+    if (!cue_) {
+        return;
+    }
+    cue_ = false;
+    runSteps();
+}
+
+bool Main::PlayMidiFile(const QString& midiFile) {
+    return sound().playMidiFile(midiFile);
+}
+bool Main::StopMidi() {
+    return sound().stopMidi();
 }
 
 void Main::drawCarry() {
-    // The pointer shows the carried tile exactly while the board says one is carried.
-    if (board_.carrying()) {
-        setMouseIcon(view_->icon(board_.carried()));
-        setMousePointer(99);
+    // The pointer shows the carried tile exactly while the board says one is carried; the tile
+    // hangs centred under it, so the child sees what they carry.
+    const QImage icon = board_.carrying() ? picture2_->tileIcon(board_.carried()) : QImage();
+    if (icon.isNull()) {
+        unsetCursor();
     } else {
-        setMousePointer(0);
+        setCursor(QCursor(QPixmap::fromImage(icon), icon.width() / 2, icon.height() / 2));
     }
 }
 
 void Main::Picture2_MouseDown(int index, int button, int shift) {
-    Q_UNUSED(shift);
-    // A press kept back during a deal may come after the window was closed: the cells it
-    // would draw are gone, and touching them would load the window again, unseen.
-    if (index < 0 || index >= board_.cellCount() || !isLoaded()) {
+    if (index < 0 || index >= board_.cellCount() || closed_) {
         return;
     }
-    if (board_.dealing()) {
-        // A press that reaches us mid-deal is handled on the finished board.
-        QTimer::singleShot(0, this, [=, this] { Picture2_MouseDown(index, button, shift); });
+    if (busy()) {
+        // A press from a screen reader comes whenever it likes: handled on the finished board.
+        then([=, this] { Picture2_MouseDown(index, button, shift); });
         return;
     }
     if (board_.press(index, button) == core::Board::Press::Ignored) {
         return;
     }
     drawCarry();
-    view_->drawCell(index);
-    view_->drawCell(board_.Held);
+    picture2_->drawCell(index);
+    picture2_->drawCell(board_.Held);
 }
 
-void Main::cellKey(int index, int key) {
-    int target = index;
-    switch (key) {
-        case Qt::Key_Left:
-            target = board_.grid().neighbour(index, -1, 0);
-            break;
-        case Qt::Key_Right:
-            target = board_.grid().neighbour(index, 1, 0);
-            break;
-        case Qt::Key_Up:
-            target = board_.grid().neighbour(index, 0, -1);
-            break;
-        case Qt::Key_Down:
-            target = board_.grid().neighbour(index, 0, 1);
-            break;
-        case Qt::Key_Space:
-        case Qt::Key_Return:
-        case Qt::Key_Enter:
-            Picture2_MouseDown(index, 1, 0);  // exactly what a left press does
-            return;
-        default:
-            return;
+void Main::dragEnterEvent(QDragEnterEvent* e) {
+    dragMoveEvent(e);
+}
+
+void Main::dragMoveEvent(QDragMoveEvent* e) {
+    const QList<QUrl> urls = e->mimeData()->urls();
+    if (urls.size() == 1 && urls.first().isLocalFile()) {
+        e->acceptProposedAction();
     }
-    Picture2(target)->setFocus(Qt::TabFocusReason);
 }
 
-bool Main::eventFilter(QObject* watched, QEvent* event) {
+void Main::dropEvent(QDropEvent* e) {
     // A picture file dropped on the window is played like one chosen with "Load Custom  Image".
-    if (watched != windowPtr_) {
-        return Form::eventFilter(watched, event);
-    }
-    const bool hover = event->type() == QEvent::DragEnter || event->type() == QEvent::DragMove;
-    if (!hover && event->type() != QEvent::Drop) {
-        return false;
-    }
-    auto* drop = static_cast<QDropEvent*>(event);
-    const QList<QUrl> urls = drop->mimeData()->urls();
+    const QList<QUrl> urls = e->mimeData()->urls();
     if (urls.size() != 1 || !urls.first().isLocalFile()) {
-        return false;
+        return;
     }
-    drop->acceptProposedAction();
-    if (!hover) {
-        const QString path = urls.first().toLocalFile();
-        // After the drop has finished, so the file manager is not kept waiting on a message.
-        QTimer::singleShot(0, this, [this, path] {
-            if (isLoaded() && !busy()) {
-                playOwnPicture(path);
-            }
-        });
-    }
-    return true;
+    e->acceptProposedAction();
+    const QString path = urls.first().toLocalFile();
+    // After the drop has finished, so the file manager is not kept waiting on a message.
+    QTimer::singleShot(0, this, [this, path] {
+        if (phase() == Phase::Idle) {
+            playOwnPicture(path);
+        }
+    });
 }
 
 void Main::cmdMove_Click(int index) {
     Q_UNUSED(index);  // the buttons are told apart by Value
     if (cmdMove(0)->Value()) {
         Pn = core::previousPicture(Pn);
-        Picture1()->setPicture(picStore(Pn)->picture());
+        picture1_ = picStore(Pn);
         Puzzle();
     } else if (cmdMove(1)->Value()) {
         Pn = core::nextPicture(Pn);
-        Picture1()->setPicture(picStore(Pn)->picture());
+        picture1_ = picStore(Pn);
         Puzzle();
     }
-    Roll(platform::cueFile(platform::Cue::PictureChange));
+    then([this] { Roll(platform::cueFile(platform::Cue::PictureChange)); });
 }
 
 void Main::cmdLoad_Click() {
@@ -440,57 +386,78 @@ void Main::cmdLoad_Click() {
                     tr("All Images") + QStringLiteral("|*.jpg;*.gif;*.bmp");
     dialog.InitDir = platform::App::DataPath() + QStringLiteral("/sample");
     // Cancel changes nothing, even after an earlier choice.
-    if (!dialog.ShowOpen(window()) || dialog.FileName.isEmpty()) {
-        return;
-    }
-    playOwnPicture(dialog.FileName);
+    dialog.ShowOpen(this, [this] {
+        if (!commonDialog1_.FileName.isEmpty()) {
+            playOwnPicture(commonDialog1_.FileName);
+        }
+    });
 }
 
 void Main::playOwnPicture(const QString& path) {
     // Checked before it replaces anything: a refused file leaves board, Pn and Picture1 alone.
     const core::OwnPicture own = core::readOwnPicture(path);
     if (own.result != core::OwnPictureResult::Accepted) {
-        platform::MsgBox(core::ownPictureMessage(own.result), platform::App::Title(), window());
+        platform::MsgBox(core::ownPictureMessage(own.result), platform::App::Title(), this);
         return;
     }
-    Picture1()->setPicture(Picture::fromImage(own.image));
+    picture1_ = own.image;
     Puzzle();
 }
 
 void Main::nextGalleryPicture() {
     Pn = core::nextPicture(Pn);
-    Picture1()->setPicture(picStore(Pn)->picture());
+    picture1_ = picStore(Pn);
     Puzzle();
 }
 
 void Main::cmdHint_Click() {
-    Hint& hint = platform::form<Hint>();
-    hint.Load();
-    hint.Show();
+    hint_->open();
 }
 
 void Main::Timer1_Timer() {
-    if (!board_.isSolved()) {
+    if (phase() != Phase::Idle || !steps_.empty() || !board_.isSolved()) {
         return;
     }
     Roll(platform::cueFile(platform::Cue::Win));
-    if (!isLoaded()) {
-        return;  // the player closed the game during the fanfare: no "You Win !" after that
+    then([this] {
+        timer1_.stop();
+        // Clicks and keys that came during the fanfare would only meet the modal window.
+        hold_.drop();
+        win_->open();
+    });
+}
+
+void Main::closeEvent(QCloseEvent* e) {
+    QWidget::closeEvent(e);
+    if (closed_) {
+        return;
     }
-    timer1_.setEnabled(false);
-    Win& win = platform::form<Win>();
-    win.Load();
-    win.Show(1);
+    closed_ = true;
+    timer1_.stop();
+    dealTimer_.stop();
+    if (cue_) {
+        cue_ = false;
+        sound().stop();
+    }
+    steps_.clear();
+    hold_.drop();
+    // Clicks and keys the window system had queued behind the close still find the window
+    // until it is gone; a disabled one takes none.
+    setEnabled(false);
+    for (QWidget* owned : {static_cast<QWidget*>(hint_), static_cast<QWidget*>(about_),
+                           static_cast<QWidget*>(win_)}) {
+        owned->hide();
+    }
+    emit closed();
 }
 
 void Main::Exit_Click() {
-    Unload();
+    close();
 }
 
 void Main::showHelp(qint16 command, qint32 context) {
-    platform::App::setHelpFile(platform::App::DataPath() + QStringLiteral("/help/Tessaro.html"));
     platform::CommonDialog& dialog = CommonDialog1();
-    dialog.HelpFile = platform::App::HelpFile();
+    dialog.HelpFile = platform::App::DataPath() + QStringLiteral("/help/Tessaro.html");
     dialog.HelpCommand = command;
     if (command == platform::HELP_CONTEXT) {
         dialog.HelpContext = context;
@@ -509,17 +476,7 @@ void Main::License_Click() {
 }
 
 void Main::About1_Click() {
-    About& about = platform::form<About>();
-    about.Load();
-    about.Show();
-}
-
-void Main::Roll(const QString& waveFile) {
-    platform::sound().roll(waveFile);
-}
-bool Main::PlayMidiFile(const QString& midiFile) {
-    return platform::sound().playMidiFile(midiFile);
-}
-bool Main::StopMidi() {
-    return platform::sound().stopMidi();
+    about_->show();
+    about_->raise();
+    about_->activateWindow();
 }

@@ -1,41 +1,49 @@
-// Main: the game window. Board of N x N cells on the left (4 x 4 unless the command line
-// asks for another size), picture controls on the right.
+// Main: the game window, and the game's controller. Board of N x N cells on the left (4 x 4
+// unless the command line asks for another size), picture controls on the right.
 //
-//   Picture2(0..N*N-1)  board cells, drawn from the board; a left press picks up / drops a
-//                       tile                                            Picture2_MouseDown
-//   cmdMove(0), (1)  previous / next gallery picture                        cmdMove_Click
-//   cmdLoad          play a picture file of the player's own                cmdLoad_Click
-//   cmdHint          open the Hint window                                   cmdHint_Click
-//   Timer1           74 ms completion watch, switched on by activation      Timer1_Timer
-//   Picture1         hidden: the source picture being played
-//   Picture3         hidden: its empty picture is what a carried tile's cell shows
-//   picStore(0..59)  hidden: the gallery
-//   ImageList1       the cut tiles of the current deal, in solved order
+//   Picture2         the board view: N x N cells drawn from the board; a left press picks up
+//                    or drops a tile                                    Picture2_MouseDown
+//   cmdMove(0), (1)  previous / next gallery picture                    cmdMove_Click
+//   cmdLoad          play a picture file of the player's own            cmdLoad_Click
+//   cmdHint          open the Hint window                               cmdHint_Click
+//   Timer1           74 ms completion watch, on while the board is shown Timer1_Timer
+//   Picture1         the source picture being played
+//   picStore(0..59)  the gallery, decoded when asked for
 //   Image1/2/3, Label1(0..1), Label2, Label3, Shape1, Shape2: decoration
+//
+// The game runs by events in phases: a deal is played out a step per turn of the event loop,
+// a cue plays while the loop runs on, and what a handler does after either is queued as the
+// next step. Clicks and keys that come meanwhile wait (platform::InputHold) and are handled
+// once the game is idle again, as if they had just come; a close is carried out at once.
 #pragma once
 
-#include <QLabel>
+#include <QImage>
 #include <QMenuBar>
+#include <QTimer>
 #include <array>
-#include <memory>
+#include <deque>
+#include <functional>
 
 #include "core/board.h"
 #include "core/gallery.h"
-#include "platform/classicbutton.h"
 #include "platform/commondialog.h"
-#include "platform/form.h"
-#include "platform/imagelist.h"
-#include "platform/picturebox.h"
+#include "platform/inputhold.h"
 #include "platform/rnd.h"
-#include "platform/shape.h"
-#include "platform/timer.h"
+#include "platform/services.h"
+#include "platform/sound.h"
+#include "windows/classicbutton.h"
 
-class DealView;
+class About;
+class BoardView;
+class Hint;
+class Win;
 
-class Main : public platform::Form {
+class Main : public QWidget {
     Q_OBJECT
   public:
-    Main();
+    // A game of `grid` x `grid` tiles (4 when that is no valid size), reaching the world
+    // through `services` (an entry left empty: the real one).
+    explicit Main(int grid = core::kDefaultGrid, platform::Services services = {});
     ~Main() override;
 
     static constexpr int ClientWidth = 777;
@@ -44,32 +52,49 @@ class Main : public platform::Form {
     // Where the 400 x 400 board lies in the client area.
     static constexpr QPoint BoardOrigin{50, 50};
 
-    // The board size of Main windows created afterwards: N x N, 2 to 6 (the command line's
-    // --grid). Anything else keeps 4.
-    static void setGridSize(int n);
+    enum class Phase {
+        Starting,  // the first deal and the start cue, before the window shows
+        Idle,      // waiting for the player
+        Dealing,   // a deal is being played out
+        Cue,       // a cue plays
+        Won,       // "You Win !" is up
+        Closed,    // the player has left
+    };
+    Phase phase() const;
+
+    // Deals the first picture, plays the start cue, then shows the window.
+    void begin();
+
+    // Quiet play: no cue is asked for and nothing waits for one. Ctrl+M switches it; the
+    // title bar says when it is on.
+    bool quiet() const { return quiet_; }
+    void setQuiet(bool on);
 
     // Gallery position, 0..59.
     qint16 Pn = 0;
 
-    // The deal: cuts Picture1 into the tile list and deals the tiles shuffled onto the cells.
+    // The deal: cuts Picture1 into tiles and deals them shuffled onto the cells, a step per
+    // turn of the event loop. Asked for mid-deal, the running deal goes on with the new one.
     void Puzzle();
-    // Plays a wave file to its end (silently nothing when it cannot be played).
+    // Starts a wave file; the game's next step waits until it is over (at once when it
+    // cannot be played).
     void Roll(const QString& waveFile);
     bool PlayMidiFile(const QString& midiFile);
     bool StopMidi();
 
-    // Controls (touching one loads the window).
-    platform::PictureBox* Picture2(int i);
-    platform::PictureBox* Picture1();
-    platform::PictureBox* Picture3();
-    platform::PictureBox* picStore(int n);
-    platform::ClassicButton* cmdMove(int i);
-    platform::ClassicButton* cmdLoad();
-    platform::ClassicButton* cmdHint();
-    platform::ImageList& ImageList1() { return imageList1_; }
-    platform::Timer& Timer1() { return timer1_; }
+    BoardView* Picture2() const { return picture2_; }
+    const QImage& Picture1() const { return picture1_; }
+    void setPicture1(const QImage& picture) { picture1_ = picture; }
+    static QImage picStore(int n);
+    ClassicButton* cmdMove(int i) const { return cmdMove_.at(i); }
+    ClassicButton* cmdLoad() const { return cmdLoad_; }
+    ClassicButton* cmdHint() const { return cmdHint_; }
+    QTimer& Timer1() { return timer1_; }
     platform::CommonDialog& CommonDialog1() { return commonDialog1_; }
-    QMenuBar* menuBar();
+    QMenuBar* menuBar() const { return menuBar_; }
+    Hint* hint() const { return hint_; }
+    Win* win() const { return win_; }
+    About* about() const { return about_; }
 
     const core::Board& board() const { return board_; }
 
@@ -89,42 +114,51 @@ class Main : public platform::Form {
 
     // Plays a picture file as cmdLoad does after the dialog (also for a dropped file).
     void playOwnPicture(const QString& path);
-    // Keyboard play on a focused cell: arrows move between cells, Space/Enter press.
-    void cellKey(int index, int key);
+
+  signals:
+    // The player has closed the game window: the game is over.
+    void closed();
 
   protected:
-    void Form_Initialize() override;
-    void Form_Load() override;
-    void Form_Activate() override;
-    void Form_Unload(int& cancel) override;
-    platform::FormWindow* createWindow() override;
-    void windowDestroyed() override;
-    bool busy() const override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
+    void closeEvent(QCloseEvent* e) override;
+    void dragEnterEvent(QDragEnterEvent* e) override;
+    void dragMoveEvent(QDragMoveEvent* e) override;
+    void dropEvent(QDropEvent* e) override;
 
   private:
-    void InitBoard();
+    void buildWindow();
+    void dealStep();
+    void cueEnded();
+    // Runs `step` once the game is idle: now, if it is.
+    void then(std::function<void()> step);
+    void runSteps();
+    bool busy() const { return dealing_ || cue_; }
     void showHelp(qint16 command, qint32 context);
-    platform::PictureBox* newCell(int index);
     core::RandomSource& random();
+    platform::Sound& sound();
     void drawCarry();
 
     core::Board board_;
+    platform::Services services_;
     platform::ClockRandom clockRandom_;
-    platform::ImageList imageList1_;
-    std::unique_ptr<DealView> view_;
-    platform::Timer timer1_;
+    platform::InputHold hold_;
+    QImage picture1_;
+    QTimer timer1_;
+    QTimer dealTimer_;
     platform::CommonDialog commonDialog1_;
+    std::deque<std::function<void()>> steps_;
+    bool started_ = false;
+    bool dealing_ = false;
+    bool cue_ = false;
+    bool closed_ = false;
+    bool quiet_ = false;
 
-    // Controls, valid while loaded.
-    QWidget* windowPtr_ = nullptr;
-    QWidget* client_ = nullptr;
     QMenuBar* menuBar_ = nullptr;
-    QList<platform::PictureBox*> picture2_;
-    platform::PictureBox* picture1_ = nullptr;
-    platform::PictureBox* picture3_ = nullptr;
-    std::array<platform::PictureBox*, core::kGallerySize> picStore_{};
-    std::array<platform::ClassicButton*, 2> cmdMove_{};
-    platform::ClassicButton* cmdLoad_ = nullptr;
-    platform::ClassicButton* cmdHint_ = nullptr;
+    BoardView* picture2_ = nullptr;
+    std::array<ClassicButton*, 2> cmdMove_{};
+    ClassicButton* cmdLoad_ = nullptr;
+    ClassicButton* cmdHint_ = nullptr;
+    Hint* hint_ = nullptr;
+    Win* win_ = nullptr;
+    About* about_ = nullptr;
 };

@@ -17,32 +17,8 @@ void centreOnScreen(QWidget* window) {
     window->move(area.center() - QPoint(window->width() / 2, window->height() / 2));
 }
 
-namespace {
-// The game window, found by its name so the small windows need not know its class.
-QWidget* gameWindow() {
-    for (QWidget* w : QApplication::topLevelWidgets()) {
-        if (w->objectName() == QLatin1String("Main")) {
-            return w;
-        }
-    }
-    return nullptr;
-}
-QWidget* shownMain() {
-    QWidget* main = gameWindow();
-    return main && main->isVisible() ? main : nullptr;
-}
-}  // namespace
-
-void ownedByMain(QWidget* window) {
-    if (QWidget* main = gameWindow()) {
-        // A window keeps its own palette and font: they do not pass from one window to another.
-        window->setParent(main, window->windowFlags());
-    }
-}
-
-void placeBesideMain(QWidget* window) {
-    const QWidget* main = shownMain();
-    if (!main) {
+void placeBesideMain(QWidget* window, const QWidget* main) {
+    if (!main || !main->isVisible()) {
         centreOnScreen(window);
         return;
     }
@@ -84,8 +60,8 @@ void placeBesideMain(QWidget* window) {
     window->move(at);
 }
 
-void centreOnMain(QWidget* window) {
-    if (const QWidget* main = shownMain()) {
+void centreOnMain(QWidget* window, const QWidget* main) {
+    if (main && main->isVisible()) {
         window->move(main->geometry().center() - QPoint(window->width() / 2, window->height() / 2));
         return;
     }

@@ -1,5 +1,4 @@
-// Where the small windows open and whom they belong to: the game window when it is up, else
-// the screen.
+// Where the small windows open: by the game window when it is up, else on the screen.
 #pragma once
 
 #include <QWidget>
@@ -8,12 +7,8 @@
 // windows nor learn where they are.
 bool onWayland();
 
-void centreOnMain(QWidget* window);
+void centreOnMain(QWidget* window, const QWidget* main);
 void centreOnScreen(QWidget* window);
 // Beside the game window where the screen has room (right, else left, else below), never over
 // the board. On Wayland, where the room cannot be known, right of it.
-void placeBesideMain(QWidget* window);
-// Makes a top-level window belong to the game window: the window system keeps it above the
-// game and with it (a transient window, on X11 and on Wayland), and out of the taskbar when
-// it is a tool window.
-void ownedByMain(QWidget* window);
+void placeBesideMain(QWidget* window, const QWidget* main);

@@ -1,18 +1,18 @@
 #include "start.h"
 
+#include <QCloseEvent>
 #include <QCoreApplication>
 
 #include "maker.h"
 #include "platform/fonts.h"
-#include "platform/picturebox.h"
+#include "platform/windowloss.h"
 #include "windows/controls.h"
-#include "windows/main.h"
 #include "windows/placement.h"
 
-platform::FormWindow* Start::createWindow() {
-    using platform::Shape;
-    auto* w = makeFormWindow(this, Qt::Tool | Qt::FramelessWindowHint, "Start", {581, 393},
-                             QColor(0x97, 0xA9, 0x8B));
+Start::Start() : QWidget(nullptr, Qt::Tool | Qt::FramelessWindowHint) {
+    QWidget* w = this;
+    setAttribute(Qt::WA_DeleteOnClose);
+    setUpWindow(w, "Start", {581, 393}, QColor(0x97, 0xA9, 0x8B));
     w->setAccessibleName(QString::fromUtf8(maker::AppTitle));  // no caption: the game's title
     const QFont plain = platform::font("MS Sans Serif", 8.25);
 
@@ -37,41 +37,32 @@ platform::FormWindow* Start::createWindow() {
 
     const QColor face(0xE0, 0xE0, 0xE0);
     command1_ = makeButton(w, "Command1", {480, 320, 73, 25}, tr("START"), face, plain);
-    connect(command1_, &platform::ClassicButton::Click, this, &Start::Command1_Click);
+    connect(command1_, &ClassicButton::Click, this, &Start::Command1_Click);
     command2_ = makeButton(w, "Command2", {480, 352, 73, 25}, tr("CANCEL"), face, plain);
-    connect(command2_, &platform::ClassicButton::Click, this, &Start::Command2_Click);
+    connect(command2_, &ClassicButton::Click, this, &Start::Command2_Click);
 
     command1_->setFocus();
     centreOnScreen(w);
-    return w;
-}
-
-void Start::windowDestroyed() {
-    command1_ = nullptr;
-    command2_ = nullptr;
-}
-
-platform::ClassicButton* Start::Command1() {
-    Load();
-    return command1_;
-}
-
-platform::ClassicButton* Start::Command2() {
-    Load();
-    return command2_;
-}
-
-void Start::Form_Load() {
-    Show();
+    platform::closeWhenDestroyedOutside(w);
 }
 
 void Start::Command1_Click() {
-    Unload();
-    Main& main = platform::form<Main>();  // creating it sets up the board and deals
-    main.Load();
-    main.Show();
+    start_ = true;
+    close();
 }
 
 void Start::Command2_Click() {
-    Unload();
+    close();
+}
+
+void Start::closeEvent(QCloseEvent* e) {
+    QWidget::closeEvent(e);
+    if (!isEnabled()) {
+        return;  // said already
+    }
+    // Input the window system queued behind the close finds a window that takes none, and
+    // the card is gone before the game comes.
+    setEnabled(false);
+    hide();
+    emit finished(start_);
 }

@@ -1,27 +1,33 @@
 // Start: the borderless title card. START opens the game, CANCEL ends the program.
 //
-//   Command1  "START"   unload, create Main, show it               Command1_Click
-//   Command2  "CANCEL"  unload (no other window: the program ends) Command2_Click
+//   Command1  "START"   the card goes and the game begins        Command1_Click
+//   Command2  "CANCEL"  the card goes and the program ends       Command2_Click
 //   Image1 title artwork, Image2 badge, Label1 maker, Label4 web address, Shape1..3 panels
 #pragma once
 
-#include "platform/classicbutton.h"
-#include "platform/form.h"
+#include <QWidget>
 
-class Start : public platform::Form {
+#include "windows/classicbutton.h"
+
+class Start : public QWidget {
     Q_OBJECT
   public:
-    platform::ClassicButton* Command1();
-    platform::ClassicButton* Command2();
+    Start();
+
+    ClassicButton* Command1() const { return command1_; }
+    ClassicButton* Command2() const { return command2_; }
     void Command1_Click();
     void Command2_Click();
 
+  signals:
+    // The card has closed: START was pressed (or not, for CANCEL and a close).
+    void finished(bool start);
+
   protected:
-    void Form_Load() override;
-    platform::FormWindow* createWindow() override;
-    void windowDestroyed() override;
+    void closeEvent(QCloseEvent* e) override;
 
   private:
-    platform::ClassicButton* command1_ = nullptr;
-    platform::ClassicButton* command2_ = nullptr;
+    ClassicButton* command1_;
+    ClassicButton* command2_;
+    bool start_ = false;
 };

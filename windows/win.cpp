@@ -1,12 +1,14 @@
 #include "win.h"
 
+#include <QKeyEvent>
+
 #include "platform/fonts.h"
 #include "windows/controls.h"
 #include "windows/placement.h"
 
-platform::FormWindow* Win::createWindow() {
-    auto* w = makeFormWindow(this, Qt::Tool | Qt::FramelessWindowHint, "Win", {217, 103},
-                             QColor(0xE0, 0xE0, 0xE0));
+Win::Win(QWidget* main) : QDialog(main, Qt::Tool | Qt::FramelessWindowHint) {
+    QWidget* w = this;
+    setUpWindow(w, "Win", {217, 103}, QColor(0xE0, 0xE0, 0xE0));
     w->setAccessibleName(tr("You Win !"));  // no caption: what it says is its name
     QLabel* label =
         makeLabel(w, "Label1", tr("You Win !"), {12, 8, 193, 49}, platform::font("Impact", 27.75),
@@ -19,24 +21,26 @@ platform::FormWindow* Win::createWindow() {
     }
     command1_ = makeButton(w, "Command1", {144, 64, 57, 33}, tr("OK !"), QColor(0xE0, 0xE0, 0xE0),
                            platform::font("Comic Sans MS", 12));
-    connect(command1_, &platform::ClassicButton::Click, this, &Win::Command1_Click);
+    connect(command1_, &ClassicButton::Click, this, &Win::Command1_Click);
     command1_->setFocus();
-
-    ownedByMain(w);
-    centreOnMain(w);
-    return w;
 }
 
-void Win::windowDestroyed() {
-    command1_ = nullptr;
+void Win::open() {
+    centreOnMain(this, parentWidget());
+    // The whole game waits, hint and About too, as for any message; nothing here waits on it.
+    setWindowModality(Qt::ApplicationModal);
+    command1_->setFocus();
+    show();
+    raise();
+    activateWindow();
 }
 
-platform::ClassicButton* Win::Command1() {
-    Load();
-    return command1_;
+void Win::keyPressEvent(QKeyEvent* e) {
+    // Only OK or a close take it away: Escape is no answer to "You Win !".
+    QWidget::keyPressEvent(e);
 }
 
 void Win::Command1_Click() {
     emit okClicked();
-    Unload();
+    done(Accepted);
 }

@@ -2,28 +2,31 @@
 //
 //   Label1        "You Win !"
 //   Image1(0..2)  three smileys
-//   Command1      "OK !": Main advances the gallery and deals, then Win unloads   Command1_Click
+//   Command1      "OK !": Main advances the gallery and deals, then Win closes   Command1_Click
 #pragma once
 
-#include <QLabel>
+#include <QDialog>
 
-#include "platform/classicbutton.h"
-#include "platform/form.h"
+#include "windows/classicbutton.h"
 
-class Win : public platform::Form {
+class Win : public QDialog {
     Q_OBJECT
   public:
-    platform::ClassicButton* Command1();
+    // Belongs to the game window `main`, over which it opens.
+    explicit Win(QWidget* main);
+
+    ClassicButton* Command1() const { return command1_; }
     void Command1_Click();
+    // Opens over the game window, modal to the whole game; finished() says it has gone.
+    void open() override;
 
   signals:
     // OK was pressed: the game moves on to the next picture before Win goes away.
     void okClicked();
 
   protected:
-    platform::FormWindow* createWindow() override;
-    void windowDestroyed() override;
+    void keyPressEvent(QKeyEvent* e) override;
 
   private:
-    platform::ClassicButton* command1_ = nullptr;
+    ClassicButton* command1_;
 };

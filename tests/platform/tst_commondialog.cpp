@@ -74,7 +74,9 @@ class TestCommonDialog : public QObject {
                 ->setText(QStringLiteral("PHOTO.JPG"));
             QMetaObject::invokeMethod(d, "accept");
         });
-        QVERIFY(dialog.ShowOpen());
+        int chosen = 0;
+        dialog.ShowOpen(nullptr, [&chosen] { ++chosen; });
+        QTRY_COMPARE_WITH_TIMEOUT(chosen, 1, 15000);
         QCOMPARE(shownFilters.first(), QStringLiteral("JPEG Images (*.jpg)"));
         QCOMPARE(jpegs, (QStringList{"PHOTO.JPG", "a.jpg"}));
         QCOMPARE(all, (QStringList{"PHOTO.JPG", "a.jpg", "b.gif", "c.bmp"}));
@@ -86,7 +88,10 @@ class TestCommonDialog : public QObject {
             offered = d->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))->text();
             d->reject();
         });
-        QVERIFY(!dialog.ShowOpen());
+        dialog.ShowOpen(nullptr, [&chosen] { ++chosen; });
+        QTRY_VERIFY_WITH_TIMEOUT(!offered.isNull(), 15000);
+        QTRY_VERIFY(!QApplication::activeModalWidget());
+        QCOMPARE(chosen, 1);
         QCOMPARE(offered, QStringLiteral("PHOTO.JPG"));
         QCOMPARE(dialog.FileName, pictures_.filePath(QStringLiteral("PHOTO.JPG")));
 

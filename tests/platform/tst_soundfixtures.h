@@ -1,6 +1,10 @@
 // Small sound files made in the test, so the sound tests need nothing shipped.
 #pragma once
 
+#include <QSignalSpy>
+
+#include "platform/sound.h"
+
 #include <QByteArray>
 #include <QFile>
 #include <QString>
@@ -96,6 +100,15 @@ inline QByteArray midiBytes(int notes) {
 inline bool writeFile(const QString& path, const QByteArray& bytes) {
     QFile f(path);
     return f.open(QIODevice::WriteOnly | QIODevice::Truncate) && f.write(bytes) == bytes.size();
+}
+
+// Plays a cue as the game does and waits for its end: true if it played at all.
+inline bool playToEnd(platform::Sound& sound, const QString& file) {
+    QSignalSpy ended(&sound, &platform::Sound::cueEnded);
+    if (!sound.play(file)) {
+        return false;
+    }
+    return ended.wait(30000);
 }
 
 }  // namespace soundfixtures

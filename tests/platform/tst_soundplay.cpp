@@ -6,7 +6,6 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
-#include "platform/events.h"
 #include "platform/sound.h"
 #include "platform/sound_server.h"
 #include "platform/sound_wave.h"
@@ -41,22 +40,15 @@ class TestSoundPlay : public QObject {
         if (!hasOutput_) {
             QSKIP("no audio output device (start PulseAudio with scripts/start-audio.sh)");
         }
-        // Timers keep ticking while the cue plays, so windows can still repaint, and they see
-        // the cue held.
+        // Timers keep ticking while the cue plays, so windows can still repaint.
         qint64 tickAt = -1;
-        bool heldAtTick = false;
         QElapsedTimer t;
-        QTimer::singleShot(100, [&] {
-            tickAt = t.elapsed();
-            heldAtTick = cuePlaying();
-        });
+        QTimer::singleShot(100, [&] { tickAt = t.elapsed(); });
         t.start();
-        sound().roll(oneSecond_);
+        QVERIFY(soundfixtures::playToEnd(sound(), oneSecond_));
         const qint64 ms = t.elapsed();
         QVERIFY2(ms >= 800 && ms <= 3000, qPrintable(QString::number(ms)));
         QVERIFY(tickAt >= 0 && tickAt < ms);
-        QVERIFY(heldAtTick);
-        QVERIFY(!cuePlaying());
     }
 
     void rollWithoutOutputReturnsAtOnce() {
@@ -65,7 +57,7 @@ class TestSoundPlay : public QObject {
         }
         QElapsedTimer t;
         t.start();
-        sound().roll(oneSecond_);
+        soundfixtures::playToEnd(sound(), oneSecond_);
         QVERIFY2(t.elapsed() < 500, qPrintable(QString::number(t.elapsed())));
     }
 
@@ -160,7 +152,7 @@ class TestSoundPlay : public QObject {
         QVERIFY(!player.isPlaying());
         QElapsedTimer t;
         t.start();
-        sound().roll(path);
+        soundfixtures::playToEnd(sound(), path);
         QVERIFY2(t.elapsed() < 1000, qPrintable(QString::number(t.elapsed())));
         QCoreApplication::processEvents();
         QCOMPARE(ended.count(), 0);

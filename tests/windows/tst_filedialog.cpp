@@ -5,6 +5,7 @@
 #include <QDirIterator>
 #include <QFileDialog>
 #include <QHeaderView>
+#include <QPointer>
 #include <QScreen>
 #include <QTemporaryDir>
 #include <QTemporaryFile>
@@ -100,9 +101,15 @@ class TestFileDialog : public QObject {
         // What is wrong with the dialog as it shows; read while it is up, checked after.
         QStringList faults;
         bool shown = false;
+        QPointer<QFileDialog> up;
         whenDialogShows([&](QFileDialog* dialog) {
             shown = true;
+            up = dialog;
             const auto done = qScopeGuard([&] { dialog->reject(); });
+            // It returns at once: only its modality keeps the game's windows waiting.
+            if (dialog->windowModality() != Qt::ApplicationModal) {
+                faults << QStringLiteral("the dialog is not modal to the whole game");
+            }
             dialog->selectNameFilter(dialog->nameFilters().constLast());
             auto* view = dialog->findChild<QTreeView*>(QStringLiteral("treeView"));
             if (!view || dialog->viewMode() != QFileDialog::Detail || !view->isVisible()) {
@@ -146,8 +153,13 @@ class TestFileDialog : public QObject {
                               .arg(view->viewport()->width());
             }
         });
-        QVERIFY(!open.ShowOpen(&game));
-        QVERIFY(shown);
+        bool chosen = false;
+        open.ShowOpen(&game, [&chosen] { chosen = true; });
+        QTRY_VERIFY_WITH_TIMEOUT(shown, 10000);
+        // Cancelled: nothing chosen, and the dialog is gone, not just hidden.
+        QVERIFY(!chosen);
+        QVERIFY(open.FileName.isEmpty());
+        QTRY_VERIFY(up.isNull());
         QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QStringLiteral("; "))));
     }
 

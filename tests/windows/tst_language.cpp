@@ -1,6 +1,7 @@
 // The game in the player's language: which language the environment picks, what the windows
 // show and say in it, that every caption fits its control, and that the bundled fonts can
 // draw every letter of every language we ship.
+#include <QAccessible>
 #include <QDir>
 #include <QFontMetrics>
 #include <QGroupBox>
@@ -13,18 +14,18 @@
 #include <QTemporaryDir>
 #include <QTextBrowser>
 #include <QXmlStreamReader>
+#include <memory>
 
 #include "core/picturefile.h"
-#include "platform/captionbar.h"
 #include "platform/helpwindow.h"
 #include "platform/language.h"
 #include "windows/about.h"
+#include "windows/captionbar.h"
 #include "windows/hint.h"
 #include "windows/start.h"
 #include "windowsfixture.h"
 
 using namespace wfix;
-using platform::form;
 
 namespace {
 
@@ -39,25 +40,31 @@ QString speak(const QByteArray& language, const QByteArray& lang = QByteArray())
     return platform::installTranslations();
 }
 
-// Every window of the game, loaded (Main shown, the others loaded hidden).
-void openAllWindows(Fixture& fx) {
-    fx.shownMain();
-    for (platform::Form* f : std::initializer_list<platform::Form*>{&form<Start>(), &form<Hint>(),
-                                                                    &form<Win>(), &form<About>()}) {
-        f->Load();
-    }
+// Every window of the game, made in the language now installed: Main shown; the Start card
+// and Main's own windows made, hidden.
+Main& openAllWindows(Fixture& fx, std::unique_ptr<Start>& start) {
+    Main& m = fx.shownMain();
+    start = std::make_unique<Start>();
+    return m;
 }
 
-QWidget* windowOf(const QString& name) {
+QWidget* windowOf(Main& m, Start& start, const QString& name) {
     if (name == u"Main")
-        return form<Main>().window();
+        return &m;
     if (name == u"Start")
-        return form<Start>().window();
+        return &start;
     if (name == u"Hint")
-        return form<Hint>().window();
+        return m.hint();
     if (name == u"Win")
-        return form<Win>().window();
-    return form<About>().window();
+        return m.win();
+    return m.about();
+}
+
+// What a screen reader calls cell i of the board.
+QString cellName(Main& m, int cell) {
+    return QAccessible::queryAccessibleInterface(m.Picture2())
+        ->child(cell)
+        ->text(QAccessible::Name);
 }
 
 // How many pixels of the caption, drawn as the control draws it, fall outside `room`.
@@ -96,21 +103,31 @@ QStringList menuTitles(Main& m) {
 class TestLanguage : public QObject {
     Q_OBJECT
     Fixture fx_;
+    std::unique_ptr<Start> start_;
     QString openIn_;  // the language the windows were opened in by the fit test
+
+    void closeAll() {
+        start_.reset();
+        fx_.tearDown();
+    }
 
   private slots:
     void initTestCase() {
         Fixture::initCase();
         QCOMPARE(platform::shippedLanguages().size(), kLanguages.size() - 1);
     }
-    void init() { fx_.setUp(); }
+    void init() {
+        if (openIn_.isEmpty()) {  // the fit test's windows stay open from row to row
+            fx_.setUp();
+        }
+    }
     void cleanup() {
         if (openIn_.isEmpty()) {
-            fx_.tearDown();
+            closeAll();
         }
     }
     void cleanupTestCase() {
-        fx_.tearDown();
+        closeAll();
         speak("en");
     }
 
@@ -236,26 +253,27 @@ class TestLanguage : public QObject {
     void windowsSpeakTheChosenLanguage() {
         struct Expect {
             QByteArray language, lang;
-            QString start, help, hint, cellStart, win, qtCancel, helpPage, helpContents;
+            QString start, help, hint, cellStart, win, close, qtCancel, helpPage, helpContents;
         };
         const Expect runs[] = {
             {"fr", "", "JOUER", " Aide", "Donne-moi un indice\u00A0!", "pièce ", "Gagné\u00A0!",
-             "Annuler", "Comment jouer à Tessaro", "&Sommaire"},
+             "Fermer", "Annuler", "Comment jouer à Tessaro", "&Sommaire"},
             {"", "de_DE.UTF-8", "LOS!", " Hilfe", "Gib mir einen Tipp!", "Teil ", "Gelöst!",
-             "Abbrechen", "So wird Tessaro gespielt", "&Inhalt"},
-            {"de", "C", "START", " Help", "Give Me A Hint !", "tile ", "You Win !", "Cancel",
-             "How to Use Tessaro", "&Contents"},
+             "Schließen", "Abbrechen", "So wird Tessaro gespielt", "&Inhalt"},
+            {"de", "C", "START", " Help", "Give Me A Hint !", "tile ", "You Win !", "Close",
+             "Cancel", "How to Use Tessaro", "&Contents"},
         };
         for (const Expect& e : runs) {
             speak(e.language, e.lang);
-            openAllWindows(fx_);
-            Main& m = form<Main>();
-            QCOMPARE(form<Start>().Command1()->text(), e.start);
+            Main& m = openAllWindows(fx_, start_);
+            QCOMPARE(start_->Command1()->text(), e.start);
             QVERIFY2(menuTitles(m).contains(e.help), qPrintable(menuTitles(m).join('|')));
             QCOMPARE(m.cmdHint()->accessibleName(), e.hint);
-            QVERIFY2(m.Picture2(5)->accessibleName().startsWith(e.cellStart),
-                     qPrintable(m.Picture2(5)->accessibleName()));
-            QCOMPARE(child<QLabel>(form<Win>().window(), "Label1")->text(), e.win);
+            QVERIFY2(cellName(m, 5).startsWith(e.cellStart), qPrintable(cellName(m, 5)));
+            QCOMPARE(child<QLabel>(m.win(), "Label1")->text(), e.win);
+            // The caption bar's own box, drawn by the game on Wayland.
+            QCOMPARE(child<CaptionBar>(m.hint(), "captionBar")->closeBox()->accessibleName(),
+                     e.close);
             // Qt's own words follow: the file dialog's and the message boxes' buttons.
             QCOMPARE(QCoreApplication::translate("QPlatformTheme", "Cancel"), e.qtCancel);
             // The help page in the language, with the viewer's own buttons.
@@ -265,13 +283,12 @@ class TestLanguage : public QObject {
                      qPrintable(platform::helpWindow()->displayedText().left(60)));
             QCOMPARE(platform::helpWindow()->findChild<QPushButton*>("contents")->text(),
                      e.helpContents);
-            Fixture::closeEverything();
+            closeAll();
             fx_.setUp();
         }
 
         // The C locale shows the English captions exactly, blanks included.
-        openAllWindows(fx_);
-        Main& m = form<Main>();
+        Main& m = openAllWindows(fx_, start_);
         QCOMPARE(menuTitles(m),
                  (QStringList{"File    ", "Exit", " Help", "How to Use", "Ordering Information",
                               "License Agreement", "About"}));
@@ -280,13 +297,12 @@ class TestLanguage : public QObject {
         QCOMPARE(m.cmdHint()->toolTip(), QStringLiteral("Show Picture Hint"));
         QCOMPARE(m.cmdMove(0)->accessibleName(), QStringLiteral("Previous Picture"));
         QCOMPARE(m.cmdMove(1)->accessibleName(), QStringLiteral("Next Picture"));
-        QCOMPARE(child<QLabel>(m.window(), "Label2")->text(),
-                 QStringLiteral("Use Your Own Picture !"));
-        QCOMPARE(child<QLabel>(m.window(), "Label3")->text(), QStringLiteral("Change Picture"));
-        QCOMPARE(form<Start>().Command2()->text(), QStringLiteral("CANCEL"));
-        QCOMPARE(form<Hint>().window()->windowTitle(), QStringLiteral(" Your Tessaro Hint ! "));
-        QCOMPARE(form<Win>().Command1()->text(), QStringLiteral("OK !"));
-        QCOMPARE(form<About>().window()->windowTitle(), QStringLiteral("  About Tessaro 4.0"));
+        QCOMPARE(child<QLabel>(&m, "Label2")->text(), QStringLiteral("Use Your Own Picture !"));
+        QCOMPARE(child<QLabel>(&m, "Label3")->text(), QStringLiteral("Change Picture"));
+        QCOMPARE(start_->Command2()->text(), QStringLiteral("CANCEL"));
+        QCOMPARE(m.hint()->windowTitle(), QStringLiteral(" Your Tessaro Hint ! "));
+        QCOMPARE(m.win()->Command1()->text(), QStringLiteral("OK !"));
+        QCOMPARE(m.about()->windowTitle(), QStringLiteral("  About Tessaro 4.0"));
         QCOMPARE(core::ownPictureMessage(core::OwnPictureResult::WrongSize),
                  QStringLiteral("Wrong Image Size ! Must be 400 x 400 Pixels"));
     }
@@ -353,18 +369,18 @@ class TestLanguage : public QObject {
         QFETCH(QString, window);
         QFETCH(QString, control);
         if (openIn_ != language) {  // rows come language by language
-            fx_.tearDown();
+            closeAll();
             fx_.setUp();
             QCOMPARE(speak(language.toUtf8()), language == u"en" ? QString() : language);
-            openAllWindows(fx_);
+            openAllWindows(fx_, start_);
             openIn_ = language;
         }
-        QWidget* w = windowOf(window)->findChild<QWidget*>(control);
+        QWidget* w = windowOf(*fx_.main, *start_, window)->findChild<QWidget*>(control);
         QVERIFY(w);
         QString text;
         QRect room;
         int flags = 0;
-        if (auto* button = qobject_cast<platform::ClassicButton*>(w)) {
+        if (auto* button = qobject_cast<ClassicButton*>(w)) {
             // Inside the bevel and the focus frame, and still inside while pressed (1 px shift).
             text = button->text();
             room = button->rect().adjusted(3, 3, -4, -4);
@@ -374,14 +390,14 @@ class TestLanguage : public QObject {
             room = label->contentsRect();
             flags = int(label->alignment()) | (label->wordWrap() ? Qt::TextWordWrap : 0);
             // A button in front of the label takes the room below its top.
-            for (auto* b : w->parentWidget()->findChildren<platform::ClassicButton*>(
+            for (auto* b : w->parentWidget()->findChildren<ClassicButton*>(
                      QString(), Qt::FindDirectChildrenOnly)) {
                 const QRect g = b->geometry();
                 if (g.intersects(label->geometry()) && g.top() > label->y()) {
                     room.setBottom(std::min(room.bottom(), g.top() - label->y() - 1));
                 }
             }
-        } else if (auto* bar = qobject_cast<platform::CaptionBar*>(w)) {
+        } else if (auto* bar = qobject_cast<CaptionBar*>(w)) {
             // The window's title, beside the close box and never elided.
             text = bar->window()->windowTitle();
             room = bar->textRect();

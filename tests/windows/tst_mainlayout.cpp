@@ -1,16 +1,17 @@
 // The windows as the child sees them: where every control sits, its colours, words, fonts and
 // tips, what actually gets painted, and how the keyboard moves through the game window.
+#include <QAccessible>
 #include <QGroupBox>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
 
-#include "platform/captionbar.h"
-#include "platform/classicbutton.h"
-#include "platform/picturebox.h"
-#include "platform/shape.h"
 #include "windows/about.h"
+#include "windows/captionbar.h"
+#include "windows/classicbutton.h"
 #include "windows/hint.h"
+#include "windows/imagebox.h"
+#include "windows/shape.h"
 #include "windows/start.h"
 #include "windowsfixture.h"
 
@@ -33,13 +34,10 @@ QString textOf(QWidget* w) {
 
 // The colour a control is filled with: a button's face, a box's or label's ground, a shape's fill.
 QColor groundOf(QWidget* w) {
-    if (auto* b = qobject_cast<platform::ClassicButton*>(w)) {
+    if (auto* b = qobject_cast<ClassicButton*>(w)) {
         return b->BackColor();
     }
-    if (auto* p = qobject_cast<platform::PictureBox*>(w)) {
-        return p->BackColor();
-    }
-    if (auto* s = qobject_cast<platform::Shape*>(w)) {
+    if (auto* s = qobject_cast<Shape*>(w)) {
         return s->fill();
     }
     return w->palette().color(QPalette::Window);
@@ -47,14 +45,14 @@ QColor groundOf(QWidget* w) {
 
 // A label's text colour, a shape's border.
 QColor inkOf(QWidget* w) {
-    if (auto* s = qobject_cast<platform::Shape*>(w)) {
+    if (auto* s = qobject_cast<Shape*>(w)) {
         return s->border();
     }
     return w->palette().color(QPalette::WindowText);
 }
 
 QWidget* client(Main& m) {
-    return child<QWidget>(m.window(), "client");
+    return child<QWidget>(&m, "client");
 }
 
 const QString kLiberation = QStringLiteral("Liberation Sans");
@@ -67,11 +65,15 @@ const QString kComic = QStringLiteral("Comic Neue");
 class TestMainLayout : public QObject {
     Q_OBJECT
     Fixture fx_;
+    std::unique_ptr<Start> start_;
 
   private slots:
     void initTestCase() { Fixture::initCase(); }
     void init() { fx_.setUp(); }
-    void cleanup() { fx_.tearDown(); }
+    void cleanup() {
+        start_.reset();
+        fx_.tearDown();
+    }
 
     void mainControls_data() {
         QTest::addColumn<QString>("name");
@@ -124,15 +126,8 @@ class TestMainLayout : public QObject {
             << false << QString();
         row("Image2", {2, 1, 774, 511}, true)
             << noText << none << none << -1 << QString() << 0 << false << QString();
-        row("Picture3", {56, 16, 108, 108}, false)
-            << noText << QColor(Qt::black) << none << -1 << QString() << 0 << false << QString();
-        row("Picture1", {23, 488, 400, 400}, false)
+        row("Picture2", {50, 50, 400, 400}, true)
             << noText << none << none << -1 << QString() << 0 << false << QString();
-        for (int i = 0; i < 16; ++i) {
-            const QByteArray name = "Picture2_" + QByteArray::number(i);
-            row(name.constData(), {50 + 100 * (i % 4), 50 + 100 * (i / 4), 100, 100}, true)
-                << noText << cell << none << -1 << QString() << 0 << false << QString();
-        }
     }
     void mainControls() {
         QFETCH(QString, name);
@@ -148,7 +143,7 @@ class TestMainLayout : public QObject {
         QFETCH(QString, tip);
 
         Main& m = fx_.shownMain();
-        QWidget* w = child<QWidget>(m.window(), name);
+        QWidget* w = child<QWidget>(&m, name);
         QVERIFY(w);
         QCOMPARE(w->parentWidget(), client(m));
         QCOMPARE(w->geometry(), geometry);
@@ -163,7 +158,7 @@ class TestMainLayout : public QObject {
             QCOMPARE(inkOf(w), ink);
         }
         if (borderWidth >= 0) {
-            auto* shape = qobject_cast<platform::Shape*>(w);
+            auto* shape = qobject_cast<Shape*>(w);
             QVERIFY(shape);
             QCOMPARE(shape->borderWidth(), borderWidth);
         }
@@ -201,10 +196,10 @@ class TestMainLayout : public QObject {
 
     void mainWindowFrame() {
         Main& m = fx_.shownMain();
-        QWidget* w = m.window();
+        QWidget* w = &m;
         QCOMPARE(w->windowTitle(),
                  QStringLiteral(" Tessaro 4.0  -  Copyright \u00A9 2026 Pebblewick Software "));
-        QCOMPARE(m.Caption(), w->windowTitle());
+        QCOMPARE(m.windowTitle(), w->windowTitle());
 
         QMenuBar* bar = m.menuBar();
         QCOMPARE(bar->objectName(), QStringLiteral("menuBar"));
@@ -235,7 +230,7 @@ class TestMainLayout : public QObject {
 
     void mainCannotBeResized() {
         Main& m = fx_.shownMain();
-        QWidget* w = m.window();
+        QWidget* w = &m;
         const QSize size = w->size();
         QCOMPARE(w->minimumSize(), size);
         QCOMPARE(w->maximumSize(), size);
@@ -264,37 +259,42 @@ class TestMainLayout : public QObject {
         fx_.setUp(reversedDeal(n * n), n);
         Main& m = fx_.shownMain();
         QCOMPARE(m.board().cellCount(), n * n);
+        BoardView* board = m.Picture2();
+        QVERIFY(board->isVisible());
         for (int i = 0; i < n * n; ++i) {
-            QWidget* w = child<QWidget>(m.window(), QStringLiteral("Picture2_%1").arg(i));
-            QVERIFY(w);
-            QVERIFY(w->isVisible());
             const int c = i % n, r = i / n;
-            QCOMPARE(w->geometry(), QRect(QPoint(50 + edges[c], 50 + edges[r]),
-                                          QPoint(49 + edges[c + 1], 49 + edges[r + 1])));
+            const QRect cell = board->cellRect(i).translated(board->pos());
+            QCOMPARE(cell, QRect(QPoint(50 + edges[c], 50 + edges[r]),
+                                 QPoint(49 + edges[c + 1], 49 + edges[r + 1])));
+            QCOMPARE(board->cellAt(board->cellRect(i).center()), i);
         }
-        QVERIFY(!child<QWidget>(m.window(), QStringLiteral("Picture2_%1").arg(n * n)));
+        QCOMPARE(board->cellAt(QPoint(-1, 10)), -1);
+        QCOMPARE(QAccessible::queryAccessibleInterface(board)->childCount(), n * n);
     }
 
     // The buttons come first in the tab order, then the cells for keyboard play, then round.
     void mainKeyboardFocus() {
         Main& m = fx_.shownMain();
-        QVERIFY(QTest::qWaitForWindowActive(m.window()));
+        QVERIFY(QTest::qWaitForWindowActive(&m));
         QTRY_COMPARE(QApplication::focusWidget(), m.cmdHint());
         QStringList expected{"cmdLoad", "cmdMove_1", "cmdMove_0"};
         for (int i = 0; i < 16; ++i) {
-            expected << QStringLiteral("Picture2_%1").arg(i);
+            expected << QStringLiteral("Picture2 cell %1").arg(i);
         }
         expected << "cmdHint";
         QStringList order;
         for (qsizetype i = 0; i < expected.size(); ++i) {
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-            order << QApplication::focusWidget()->objectName();
+            QWidget* focus = QApplication::focusWidget();
+            order << (focus == m.Picture2()
+                          ? QStringLiteral("Picture2 cell %1").arg(m.Picture2()->focusCell())
+                          : focus->objectName());
         }
         QCOMPARE(order, expected);
     }
 
     void smallWindows_data() {
-        QTest::addColumn<QString>("form");
+        QTest::addColumn<QString>("window");
         QTest::addColumn<QSize>("size");
         QTest::addColumn<QColor>("ground");  // invalid: the desktop's own
         QTest::addColumn<QPoint>("groundAt");
@@ -312,7 +312,7 @@ class TestMainLayout : public QObject {
                                << "  About Tessaro 4.0" << QString();
     }
     void smallWindows() {
-        QFETCH(QString, form);
+        QFETCH(QString, window);
         QFETCH(QSize, size);
         QFETCH(QColor, ground);
         QFETCH(QPoint, groundAt);
@@ -320,17 +320,17 @@ class TestMainLayout : public QObject {
         QFETCH(QString, caption);
         QFETCH(QString, focus);
 
-        QWidget* w = openSmall(form);
+        QWidget* w = openSmall(window);
         QVERIFY(w);
         QVERIFY(w->isVisible());
         QCOMPARE(bool(w->windowFlags() & Qt::FramelessWindowHint), frameless);
         QWidget* client = w;
         QSize outer = size;
-        if (auto* bar = w->findChild<platform::CaptionBar*>()) {
+        if (auto* bar = w->findChild<CaptionBar*>()) {
             // Its own frame: a one-pixel border, the bar, and the client area under it.
             client = child<QWidget>(w, QStringLiteral("client"));
             QVERIFY(client);
-            QCOMPARE(bar->geometry(), QRect(1, 1, size.width(), platform::CaptionBar::kHeight));
+            QCOMPARE(bar->geometry(), QRect(1, 1, size.width(), CaptionBar::kHeight));
             QCOMPARE(client->geometry(), QRect(QPoint(1, 1 + bar->height()), size));
             outer = size.grownBy({1, 1 + bar->height(), 1, 1});
             // The caption shows whole, beside the close box.
@@ -358,7 +358,7 @@ class TestMainLayout : public QObject {
     }
 
     void smallWindowControls_data() {
-        QTest::addColumn<QString>("form");
+        QTest::addColumn<QString>("window");
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("parent");  // empty: the window itself
         QTest::addColumn<QRect>("geometry");
@@ -416,7 +416,7 @@ class TestMainLayout : public QObject {
             << "Image1" << top << QRect(16, 16, 319, 92) << QString() << none << none;
     }
     void smallWindowControls() {
-        QFETCH(QString, form);
+        QFETCH(QString, window);
         QFETCH(QString, name);
         QFETCH(QString, parent);
         QFETCH(QRect, geometry);
@@ -424,7 +424,7 @@ class TestMainLayout : public QObject {
         QFETCH(QColor, ground);
         QFETCH(QColor, ink);
 
-        QWidget* w = openSmall(form);
+        QWidget* w = openSmall(window);
         QVERIFY(w);
         QWidget* c = child<QWidget>(w, name);
         QVERIFY(c);
@@ -447,23 +447,28 @@ class TestMainLayout : public QObject {
   private:
     // Opens a small window the way the game does, without the modal wait of Win.
     QWidget* openSmall(const QString& name) {
-        platform::Form* f = nullptr;
+        QWidget* w = nullptr;
         if (name == u"Start") {
-            f = &platform::form<Start>();  // shows itself when loaded
-        } else if (name == u"Hint") {
-            f = &platform::form<Hint>();
-        } else if (name == u"Win") {
-            f = &platform::form<Win>();
-        } else if (name == u"About") {
-            f = &platform::form<About>();
+            start_ = std::make_unique<Start>();
+            w = start_.get();
+            w->show();
+        } else {
+            Main& m = fx_.shownMain();
+            if (name == u"Hint") {
+                m.hint()->open();
+                w = m.hint();
+            } else if (name == u"Win") {
+                m.win()->open();
+                w = m.win();
+            } else if (name == u"About") {
+                m.About1_Click();
+                w = m.about();
+            }
         }
-        if (!f) {
-            return nullptr;
+        if (w) {
+            (void)QTest::qWaitForWindowExposed(w);
         }
-        f->Load();
-        f->Show();
-        (void)QTest::qWaitForWindowExposed(f->window());
-        return f->window();
+        return w;
     }
 };
 

@@ -1,5 +1,6 @@
 // Playing on the real game window: the deal as drawn, picking up and dropping tiles, walking
 // the gallery, playing one's own pictures, and the watch that notices a finished picture.
+#include <QAccessible>
 #include <QMimeData>
 #include <QTemporaryDir>
 
@@ -7,7 +8,6 @@
 #include "windowsfixture.h"
 
 using namespace wfix;
-using platform::Picture;
 
 namespace {
 
@@ -118,34 +118,23 @@ class TestMainPlay : public QObject {
         Main& m = fx_.shownMain();
         const int cells = n * n;
         if (before == u"next") {
-            click(m.cmdMove(1));
+            clickAndSettle(m, m.cmdMove(1));
         } else if (before == u"own") {
             const QString path = makeFile(dir_, QStringLiteral("bmp 400x400"));
             fx_.answer = [path] { return path; };
-            click(m.cmdLoad());
+            clickAndSettle(m, m.cmdLoad());
         }
-        const QImage source = rgb(m.Picture1()->picture().image());
+        const QImage source = rgb(m.Picture1());
         QCOMPARE(source.size(), QSize(400, 400));
-        QCOMPARE(m.ImageList1().Count(), cells);
-        for (int t = 0; t < cells; ++t) {
+        const quint32 deal = m.board().dealNumber();
+        for (qint16 t = 0; t < cells; ++t) {
             const QImage square = source.copy(m.board().grid().square(t));
-            QVERIFY2(rgb(m.ImageList1().ListImages(t + 1).image()) == square,
+            QVERIFY2(rgb(m.Picture2()->tile({deal, t})) == square,
                      qPrintable(QStringLiteral("tile %1").arg(t)));
         }
-        QList<int> shown(cells, 0);
-        for (int i = 0; i < cells; ++i) {
-            const Picture p = m.Picture2(i)->picture();
-            QVERIFY(p.isIcon());
-            int matches = 0;
-            for (int t = 0; t < cells; ++t) {
-                if (p == m.ImageList1().ListImages(t + 1)) {
-                    ++matches;
-                    ++shown[t];
-                }
-            }
-            QCOMPARE(matches, 1);
-        }
-        QCOMPARE(shown, QList<int>(cells, 1));
+        QString why;
+        QVERIFY2(everyTileOnce(m.board(), &why), qPrintable(why));
+        QVERIFY2(cellsShowBoard(m, &why), qPrintable(why));
     }
 
     // Silver-grey is the see-through colour of the tile icons: the cell's green shows there.
@@ -154,35 +143,42 @@ class TestMainPlay : public QObject {
         QImage img(400, 400, QImage::Format_RGB32);
         img.fill(QColor(0xD0, 0x30, 0x30));
         img.setPixelColor(150, 150, QColor(0xC0, 0xC0, 0xC0));  // tile 5, at (50, 50) in it
-        m.Picture1()->setPicture(Picture::fromImage(img));
+        m.setPicture1(img);
         m.Puzzle();
-        QVERIFY(m.Picture2(10)->isVisible());  // the reversed deal puts tile 5 on cell 10
-        const QImage cell = m.Picture2(10)->grab().toImage();
+        Fixture::idle(m);
+        // The reversed deal puts tile 5 on cell 10.
+        const QImage cell = m.Picture2()->grab(m.Picture2()->cellRect(10)).toImage();
         QCOMPARE(cell.pixelColor(50, 50), QColor(0x41, 0x62, 0x3E));
         QCOMPARE(cell.pixelColor(51, 50), QColor(0xD0, 0x30, 0x30));
-        // The tile list keeps the true colour; only the icons see through it.
-        QCOMPARE(m.ImageList1().ListImages(6).image().pixelColor(50, 50), QColor(0xC0, 0xC0, 0xC0));
+        // The tile as cut keeps the true colour; only what is shown sees through it.
+        QCOMPARE(m.Picture2()->tile({m.board().dealNumber(), 5}).pixelColor(50, 50),
+                 QColor(0xC0, 0xC0, 0xC0));
     }
 
     // A click that arrives while a deal is running waits for the deal, then acts on the new
     // board: it never picks up a tile of the old picture.
     void pressDuringDealWaitsForTheDeal() {
         Main& m = fx_.shownMain();
-        QWidget* cell3 = m.Picture2(3);
-        const QPoint at(50, 50);
-        QCoreApplication::postEvent(
-            cell3, new QMouseEvent(QEvent::MouseButtonPress, at, cell3->mapToGlobal(at),
-                                   Qt::LeftButton, Qt::LeftButton, Qt::NoModifier));
-        m.Picture1()->setPicture(m.picStore(4)->picture());
+        QWidget* board = m.Picture2();
+        const QPoint at = cellCentre(m, 3);
+        m.setPicture1(Main::picStore(4));
         m.Puzzle();
-        QCoreApplication::processEvents();
+        QVERIFY(m.board().dealing());
+        QMouseEvent down(QEvent::MouseButtonPress, at, board->mapToGlobal(at), Qt::LeftButton,
+                         Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(board, &down);
+        QVERIFY(!m.board().carrying());
+        Fixture::idle(m);
 
         QVERIFY(m.board().carrying());
         QCOMPARE(m.board().Held, qint16(3));
         QCOMPARE(m.board().carried().deal, m.board().dealNumber());  // not the old picture's
         QCOMPARE(m.board().carried().tile, qint16(12));
-        QCOMPARE(m.MousePointer(), 99);
-        QVERIFY(m.MouseIcon() == m.ImageList1().ListImages(13));
+        QCOMPARE(m.cursor().shape(), Qt::BitmapCursor);
+        QCOMPARE(m.cursor().pixmap().toImage(),
+                 m.Picture2()
+                     ->tileIcon(m.board().carried())
+                     .convertToFormat(m.cursor().pixmap().toImage().format()));
         QString why;
         QVERIFY2(cellsShowBoard(m, &why), qPrintable(why));
         press(m, 3);  // put it back
@@ -226,7 +222,7 @@ class TestMainPlay : public QObject {
         QFETCH(QString, changes);
         QFETCH(int, held);
         Main& m = fx_.shownMain();
-        Picture pickedFrom;  // what the cell showed before its tile was picked up
+        core::TileRef pickedFrom;  // what the cell held before its tile was picked up
         for (const QString& p : presses.split(' ')) {
             Qt::KeyboardModifiers mods;
             int k = 0;
@@ -239,7 +235,7 @@ class TestMainPlay : public QObject {
                                            : p[k] == u'R' ? Qt::RightButton
                                                           : Qt::MiddleButton;
             const int cell = p.mid(k + 1).toInt();
-            const Picture before = m.Picture2(cell)->picture();
+            const core::TileRef before = m.board().cell(cell);
             const bool wasCarrying = m.board().carrying();
             press(m, cell, button, mods);
             if (!wasCarrying && m.board().carrying()) {
@@ -256,13 +252,14 @@ class TestMainPlay : public QObject {
         QCOMPARE(m.board().carrying(), held >= 0);
         if (held >= 0) {
             QCOMPARE(int(m.board().Held), held);
-            QCOMPARE(m.MousePointer(), 99);
-            QVERIFY(m.MouseIcon() == pickedFrom);
-            QVERIFY(m.Picture2(held)->picture() == m.Picture3()->picture());
-            QCOMPARE(m.window()->cursor().shape(), Qt::BitmapCursor);
+            QCOMPARE(m.cursor().shape(), Qt::BitmapCursor);
+            QCOMPARE(m.board().carried(), pickedFrom);
+            QCOMPARE(m.cursor().pixmap().toImage().convertToFormat(QImage::Format_ARGB32),
+                     m.Picture2()->tileIcon(pickedFrom).convertToFormat(QImage::Format_ARGB32));
+            QCOMPARE(m.cursor().shape(), Qt::BitmapCursor);
         } else {
-            QCOMPARE(m.MousePointer(), 0);
-            QCOMPARE(m.window()->cursor().shape(), Qt::ArrowCursor);
+            QCOMPARE(m.cursor().shape(), Qt::ArrowCursor);
+            QCOMPARE(m.cursor().shape(), Qt::ArrowCursor);
         }
     }
 
@@ -277,18 +274,18 @@ class TestMainPlay : public QObject {
         QFETCH(QString, how);
         Main& m = fx_.shownMain();
         press(m, 5);
-        QCOMPARE(m.MousePointer(), 99);
+        QCOMPARE(m.cursor().shape(), Qt::BitmapCursor);
         const quint32 deal = m.board().dealNumber();
         if (how == u"own") {
             const QString path = makeFile(dir_, QStringLiteral("jpg 400x400"));
             fx_.answer = [path] { return path; };
-            click(m.cmdLoad());
+            clickAndSettle(m, m.cmdLoad());
         } else {
-            click(m.cmdMove(how == u"next" ? 1 : 0));
+            clickAndSettle(m, m.cmdMove(how == u"next" ? 1 : 0));
         }
         QCOMPARE(m.board().dealNumber(), deal + 1);
-        QCOMPARE(m.MousePointer(), 0);
-        QCOMPARE(m.window()->cursor().shape(), Qt::ArrowCursor);
+        QCOMPARE(m.cursor().shape(), Qt::ArrowCursor);
+        QCOMPARE(m.cursor().shape(), Qt::ArrowCursor);
         QString why;
         QVERIFY2(everyTileOnce(m.board(), &why), qPrintable(why));
         QVERIFY2(cellsShowBoard(m, &why), qPrintable(why));
@@ -326,9 +323,9 @@ class TestMainPlay : public QObject {
         if (ownFirst) {
             const QString path = makeFile(dir_, QStringLiteral("jpg 400x400"));
             fx_.answer = [path] { return path; };
-            click(m.cmdLoad());
+            clickAndSettle(m, m.cmdLoad());
             QCOMPARE(int(m.Pn), from);
-            QVERIFY(rgb(m.Picture1()->picture().image()) == rgb(QImage(path)));
+            QVERIFY(rgb(m.Picture1()) == rgb(QImage(path)));
         }
         const quint32 deal = m.board().dealNumber();
         // What the game looks like when it asks for the drop cue.
@@ -349,23 +346,23 @@ class TestMainPlay : public QObject {
         };
 
         if (step == u"win") {
-            Win& win = platform::form<Win>();
-            win.Load();
-            win.Show();
+            Win& win = *m.win();
+            win.open();
             click(win.Command1());
-            QVERIFY(!win.isLoaded());
+            QVERIFY(!win.isVisible());
+            Fixture::idle(m);
         } else {
-            click(m.cmdMove(step == u"next" ? 1 : 0));
+            clickAndSettle(m, m.cmdMove(step == u"next" ? 1 : 0));
         }
 
         QCOMPARE(int(m.Pn), to);
-        QVERIFY(m.Picture1()->picture() == m.picStore(to)->picture());
+        QVERIFY(m.Picture1() == Main::picStore(to));
         QCOMPARE(m.board().dealNumber(), deal + 1);
         QString why;
         QVERIFY2(everyTileOnce(m.board(), &why), qPrintable(why));
         QVERIFY2(cellsShowBoard(m, &why), qPrintable(why));
-        QVERIFY(rgb(m.ImageList1().ListImages(1).image()) ==
-                rgb(m.picStore(to)->picture().image()).copy(0, 0, 100, 100));
+        QVERIFY(rgb(m.Picture2()->tile({m.board().dealNumber(), 0})) ==
+                rgb(Main::picStore(to)).copy(0, 0, 100, 100));
         if (step == u"win") {
             QCOMPARE(atCue.cues, 0);
         } else {
@@ -380,9 +377,9 @@ class TestMainPlay : public QObject {
     void dropCueOncePerClick() {
         Main& m = fx_.shownMain();
         for (int i = 0; i < 3; ++i) {
-            click(m.cmdMove(1));
+            clickAndSettle(m, m.cmdMove(1));
         }
-        click(m.cmdMove(0));
+        clickAndSettle(m, m.cmdMove(0));
         QCOMPARE(fx_.sound.count(platform::Cue::PictureChange), 4);
         QCOMPARE(int(m.Pn), 2);
     }
@@ -418,13 +415,13 @@ class TestMainPlay : public QObject {
         const QString path = makeFile(dir_, file);
         Main& m = fx_.shownMain();
         m.Pn = 7;
-        const Picture source = m.Picture1()->picture();
+        const QImage source = m.Picture1();
         const quint32 deal = m.board().dealNumber();
         const QList<core::TileRef> board = tiles(m.board());
         fx_.sound.rolled.clear();
         fx_.answer = [path] { return path; };
 
-        click(m.cmdLoad());
+        clickAndSettle(m, m.cmdLoad());
 
         QCOMPARE(fx_.dialogSeen.shown, 1);
         QCOMPARE(fx_.dialogSeen.filter, kFilter);
@@ -435,7 +432,7 @@ class TestMainPlay : public QObject {
         if (expect.isNull()) {
             QCOMPARE(fx_.messages.size(), 0);
             QCOMPARE(m.board().dealNumber(), deal + 1);
-            QVERIFY(rgb(m.Picture1()->picture().image()) == rgb(QImage(path)));
+            QVERIFY(rgb(m.Picture1()) == rgb(QImage(path)));
             QString why;
             QVERIFY2(everyTileOnce(m.board(), &why), qPrintable(why));
             QVERIFY2(cellsShowBoard(m, &why), qPrintable(why));
@@ -450,7 +447,7 @@ class TestMainPlay : public QObject {
             }
             QCOMPARE(m.board().dealNumber(), deal);
             QCOMPARE(tiles(m.board()), board);
-            QVERIFY(m.Picture1()->picture() == source);
+            QVERIFY(m.Picture1() == source);
         }
     }
 
@@ -458,18 +455,18 @@ class TestMainPlay : public QObject {
         Main& m = fx_.shownMain();
         const QString path = makeFile(dir_, QStringLiteral("jpg 400x400"));
         fx_.answer = [path] { return path; };
-        click(m.cmdLoad());
-        const Picture source = m.Picture1()->picture();
+        clickAndSettle(m, m.cmdLoad());
+        const QImage source = m.Picture1();
         const quint32 deal = m.board().dealNumber();
         const QList<core::TileRef> board = tiles(m.board());
 
         fx_.answer = [] { return std::optional<QString>(); };
-        click(m.cmdLoad());
+        clickAndSettle(m, m.cmdLoad());
         QCOMPARE(fx_.dialogSeen.shown, 2);
         QCOMPARE(fx_.messages.size(), 0);
         QCOMPARE(m.board().dealNumber(), deal);
         QCOMPARE(tiles(m.board()), board);
-        QVERIFY(m.Picture1()->picture() == source);
+        QVERIFY(m.Picture1() == source);
         QCOMPARE(m.CommonDialog1().FileName, path);
     }
 
@@ -485,48 +482,47 @@ class TestMainPlay : public QObject {
         QFETCH(int, n);
         fx_.setUp(reversedDeal(n * n), n);
         Main& m = fx_.shownMain();
-        QTRY_VERIFY(m.Timer1().Enabled());
+        QTRY_VERIFY(m.Timer1().isActive());
         struct Seen {
             bool winUpAtCue = true;
             bool timerOn = true;
             int cuesAtShow = 0;
             int pnAtShow = -1;
-            bool dealtBeforeUnload = false;
+            bool dealtBeforeClose = false;
         };
         QList<Seen> seen;
         fx_.sound.onRoll = [&](const QString& file) {
             if (file == platform::cueFile(platform::Cue::Win)) {
                 seen.append(Seen{});
-                seen.last().winUpAtCue = platform::formExists<Win>() &&
-                                         platform::form<Win>().isLoaded() &&
-                                         platform::form<Win>().window()->isVisible();
+                seen.last().winUpAtCue = m.win()->isVisible();
             }
         };
-        WinWatcher watcher;
+        WinWatcher watcher(m);
         watcher.act = [&](Win& win) {
             if (seen.isEmpty()) {
                 seen.append(Seen{});
             }
             Seen& s = seen.last();
-            s.timerOn = m.Timer1().Enabled();
+            s.timerOn = m.Timer1().isActive();
             s.cuesAtShow = fx_.sound.count(platform::Cue::Win);
             s.pnAtShow = m.Pn;
             const quint32 deal = m.board().dealNumber();
             auto c = std::make_shared<QMetaObject::Connection>();
-            *c = connect(&win, &platform::Form::unloaded, this, [&m, &s, deal, c] {
-                s.dealtBeforeUnload = m.board().dealNumber() == deal + 1 &&
-                                      m.Picture1()->picture() == m.picStore(m.Pn)->picture();
+            *c = connect(&win, &QDialog::finished, this, [&m, &s, deal, c] {
+                s.dealtBeforeClose =
+                    m.board().dealNumber() == deal + 1 && m.Picture1() == Main::picStore(m.Pn);
                 QObject::disconnect(*c);
             });
             click(win.Command1());
         };
 
         for (int round = 1; round <= 2; ++round) {
+            Fixture::idle(m);
             solveReversed(m);
             QVERIFY(m.board().isSolved());
             QCOMPARE(watcher.appearances, round - 1);  // not from inside the press
             QTRY_COMPARE_WITH_TIMEOUT(watcher.appearances, round, 10000);
-            QTRY_VERIFY(!platform::form<Win>().isLoaded());
+            QTRY_VERIFY(!m.win()->isVisible());
             QVERIFY(!watcher.stuck);
             QCOMPARE(seen.size(), round);
             const Seen& s = seen.last();
@@ -534,11 +530,11 @@ class TestMainPlay : public QObject {
             QVERIFY(!s.timerOn);
             QCOMPARE(s.cuesAtShow, round);
             QCOMPARE(s.pnAtShow, round - 1);
-            QVERIFY(s.dealtBeforeUnload);
+            QVERIFY(s.dealtBeforeClose);
             QCOMPARE(int(m.Pn), round);
-            QVERIFY(m.Picture1()->picture() == m.picStore(round)->picture());
+            QVERIFY(m.Picture1() == Main::picStore(round));
             QVERIFY(!m.board().isSolved());
-            QTRY_VERIFY(m.Timer1().Enabled());
+            QTRY_VERIFY(m.Timer1().isActive());
         }
     }
 
@@ -546,20 +542,22 @@ class TestMainPlay : public QObject {
     // press exactly as a left click does.
     void keyboardPlaySwapsTiles() {
         Main& m = fx_.shownMain();  // reversed deal: cell n holds tile 15 - n
-        m.window()->activateWindow();
-        m.Picture2(0)->setFocus(Qt::TabFocusReason);
-        QTest::keyClick(m.Picture2(0), Qt::Key_Right);
-        QVERIFY(m.Picture2(1)->hasFocus());
-        QTest::keyClick(m.Picture2(1), Qt::Key_Space);
-        QCOMPARE(m.MousePointer(), 99);
-        QTest::keyClick(m.Picture2(1), Qt::Key_Down);
-        QVERIFY(m.Picture2(5)->hasFocus());
-        QTest::keyClick(m.Picture2(5), Qt::Key_Up);
-        QTest::keyClick(m.Picture2(1), Qt::Key_Up);  // the top row stops the frame
-        QVERIFY(m.Picture2(1)->hasFocus());
-        QTest::keyClick(m.Picture2(1), Qt::Key_Left);
-        QTest::keyClick(m.Picture2(0), Qt::Key_Return);
-        QCOMPARE(m.MousePointer(), 0);
+        m.activateWindow();
+        BoardView* board = m.Picture2();
+        board->setFocus(Qt::TabFocusReason);
+        QCOMPARE(board->focusCell(), 0);
+        QTest::keyClick(board, Qt::Key_Right);
+        QCOMPARE(board->focusCell(), 1);
+        QTest::keyClick(board, Qt::Key_Space);
+        QCOMPARE(m.cursor().shape(), Qt::BitmapCursor);
+        QTest::keyClick(board, Qt::Key_Down);
+        QCOMPARE(board->focusCell(), 5);
+        QTest::keyClick(board, Qt::Key_Up);
+        QTest::keyClick(board, Qt::Key_Up);  // the top row stops the frame
+        QCOMPARE(board->focusCell(), 1);
+        QTest::keyClick(board, Qt::Key_Left);
+        QTest::keyClick(board, Qt::Key_Return);
+        QCOMPARE(m.cursor().shape(), Qt::ArrowCursor);
         QCOMPARE(int(m.board().cell(0).tile), 14);
         QCOMPARE(int(m.board().cell(1).tile), 15);
     }
@@ -581,11 +579,16 @@ class TestMainPlay : public QObject {
         QFETCH(QString, after);
         fx_.setUp(solvedDeal(n * n), n);
         Main& m = fx_.shownMain();
-        QCOMPARE(m.Picture2(5)->accessibleName(), before);
+        const auto name = [&m](int cell) {
+            return QAccessible::queryAccessibleInterface(m.Picture2())
+                ->child(cell)
+                ->text(QAccessible::Name);
+        };
+        QCOMPARE(name(5), before);
         press(m, 5);
-        QCOMPARE(m.Picture2(5)->accessibleName(), QStringLiteral("empty"));
+        QCOMPARE(name(5), QStringLiteral("empty"));
         press(m, 6);
-        QCOMPARE(m.Picture2(6)->accessibleName(), after);
+        QCOMPARE(name(6), after);
         QCOMPARE(m.cmdMove(0)->accessibleName(), QStringLiteral("Previous Picture"));
         QCOMPARE(m.cmdHint()->accessibleDescription(), QStringLiteral("Show Picture Hint"));
     }
@@ -608,7 +611,7 @@ class TestMainPlay : public QObject {
         const quint32 deal = m.board().dealNumber();
         QMimeData data;
         data.setUrls({QUrl::fromLocalFile(path)});
-        QWidget* w = m.window();
+        QWidget* w = &m;
         QDragEnterEvent enter(QPoint(200, 200), Qt::CopyAction, &data, Qt::LeftButton, {});
         QCoreApplication::sendEvent(w, &enter);
         QVERIFY(enter.isAccepted());
@@ -634,16 +637,16 @@ class TestMainPlay : public QObject {
         fx_.sound.silent = true;
         Main& m = fx_.shownMain();
         QCOMPARE(fx_.sound.count(platform::Cue::Start), 1);
-        click(m.cmdMove(1));
+        clickAndSettle(m, m.cmdMove(1));
         QCOMPARE(int(m.Pn), 1);
-        QVERIFY(m.Picture1()->picture() == m.picStore(1)->picture());
+        QVERIFY(m.Picture1() == Main::picStore(1));
         QCOMPARE(fx_.sound.count(platform::Cue::PictureChange), 1);
-        QTRY_VERIFY(m.Timer1().Enabled());
-        WinWatcher watcher;
+        QTRY_VERIFY(m.Timer1().isActive());
+        WinWatcher watcher(m);
         watcher.act = [](Win& win) { click(win.Command1()); };
         solveReversed(m);
         QTRY_COMPARE_WITH_TIMEOUT(watcher.appearances, 1, 10000);
-        QTRY_VERIFY(!platform::form<Win>().isLoaded());
+        QTRY_VERIFY(!m.win()->isVisible());
         QCOMPARE(int(m.Pn), 2);
         QCOMPARE(fx_.sound.count(platform::Cue::Win), 1);
         QCOMPARE(fx_.sound.played, 0);  // a failed open plays nothing
@@ -653,8 +656,8 @@ class TestMainPlay : public QObject {
     // A carried tile leaves a hole: however complete the rest looks, that is no win.
     void carriedTileKeepsItUnsolved() {
         Main& m = fx_.shownMain();
-        QTRY_VERIFY(m.Timer1().Enabled());
-        WinWatcher watcher;
+        QTRY_VERIFY(m.Timer1().isActive());
+        WinWatcher watcher(m);
         watcher.act = [](Win& win) { click(win.Command1()); };
         for (int n = 0; n < 7; ++n) {
             swapCells(m, n, 15 - n);
@@ -684,9 +687,8 @@ class TestMainPlay : public QObject {
         QFETCH(QString, target);
         Main& m = fx_.shownMain();
         QPointer<QWidget> widget = target == "cmdLoad" ? static_cast<QWidget*>(m.cmdLoad())
-                                                       : static_cast<QWidget*>(m.Picture2(3));
-        const auto click = [&widget] {
-            const QPoint at(10, 10);
+                                                       : static_cast<QWidget*>(m.Picture2());
+        const auto click = [&widget, at = target == "cmdLoad" ? QPoint(10, 10) : cellCentre(m, 3)] {
             for (const QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
                 QCoreApplication::postEvent(
                     widget, new QMouseEvent(
@@ -696,39 +698,88 @@ class TestMainPlay : public QObject {
             }
         };
         if (target == "deal") {
-            click();
-            m.Picture1()->setPicture(m.picStore(4)->picture());
-            m.Puzzle();  // the press arrives mid-deal and waits for the finished board
-            m.Unload();
+            m.setPicture1(Main::picStore(4));
+            m.Puzzle();
+            click();  // the press arrives mid-deal and waits for the finished board
+            QCoreApplication::processEvents();
+            m.close();
         } else {
-            m.Unload();
+            m.close();
             click();
         }
-        QCoreApplication::processEvents();
-        QVERIFY(!m.isLoaded());
+        QTest::qWait(50);
+        QVERIFY(fx_.closed);
+        QVERIFY(!m.isVisible());
+        QCOMPARE(m.phase(), Main::Phase::Closed);
+        QVERIFY(!m.board().carrying());
         QCOMPARE(fx_.dialogSeen.shown, 0);
     }
 
     // Win taken away without OK: the picture stays and the next tick reports it again.
     void winClosedWithoutOk() {
         Main& m = fx_.shownMain();
-        QTRY_VERIFY(m.Timer1().Enabled());
+        QTRY_VERIFY(m.Timer1().isActive());
         QList<int> pnAtShow;
-        WinWatcher watcher;
+        WinWatcher watcher(m);
         watcher.act = [&](Win& win) {
             pnAtShow << m.Pn;
             if (watcher.appearances == 1) {
-                win.Unload();
+                win.close();
             } else {
                 click(win.Command1());
             }
         };
         solveReversed(m);
         QTRY_COMPARE_WITH_TIMEOUT(watcher.appearances, 2, 10000);
-        QTRY_VERIFY(!platform::form<Win>().isLoaded());
+        QTRY_VERIFY(!m.win()->isVisible());
         QCOMPARE(pnAtShow, (QList<int>{0, 0}));
         QCOMPARE(fx_.sound.count(platform::Cue::Win), 2);
         QCOMPARE(int(m.Pn), 1);
+    }
+
+    // Quiet play asks for no cue and waits for none, from the start or once Ctrl+M is
+    // pressed, even in the middle of a cue; the title says so, and Ctrl+M again brings the
+    // cues back.
+    void quietPlay_data() {
+        QTest::addColumn<bool>("fromStart");
+        QTest::newRow("started quiet") << true;
+        QTest::newRow("Ctrl+M during a cue") << false;
+    }
+    void quietPlay() {
+        QFETCH(bool, fromStart);
+        fx_.quiet = fromStart;
+        Main& m = fx_.shownMain();
+        const QString normalTitle =
+            QStringLiteral(" Tessaro 4.0  -  Copyright \u00A9 2026 Pebblewick Software ");
+        if (!fromStart) {
+            QCOMPARE(m.windowTitle(), normalTitle);
+            fx_.sound.lengthMs = 60000;  // a cue that would hold the game for a minute
+            click(m.cmdMove(1));
+            QTRY_COMPARE(m.phase(), Main::Phase::Cue);
+            QTest::keyClick(&m, Qt::Key_M, Qt::ControlModifier);
+            QCOMPARE(m.phase(), Main::Phase::Idle);
+            QCOMPARE(fx_.sound.stopped, 1);
+        }
+        QVERIFY(m.quiet());
+        QCOMPARE(m.windowTitle(),
+                 QStringLiteral(" Tessaro 4.0  -  Copyright \u00A9 2026 Pebblewick "
+                                "Software  -  Sound off "));
+        const int asked = int(fx_.sound.rolled.size());
+        click(m.cmdMove(1));
+        QCOMPARE(m.phase(), Main::Phase::Dealing);
+        Fixture::idle(m);
+        WinWatcher watcher(m);
+        watcher.act = [](Win& win) { click(win.Command1()); };
+        solveReversed(m);
+        QTRY_COMPARE_WITH_TIMEOUT(watcher.appearances, 1, 10000);
+        QCOMPARE(fx_.sound.rolled.size(), asked);  // no drop cue, no fanfare
+
+        QTest::keyClick(&m, Qt::Key_M, Qt::ControlModifier);
+        QVERIFY(!m.quiet());
+        QCOMPARE(m.windowTitle(), normalTitle);
+        fx_.sound.lengthMs = 0;
+        clickAndSettle(m, m.cmdMove(1));
+        QCOMPARE(fx_.sound.rolled.size(), asked + 1);
     }
 };
 

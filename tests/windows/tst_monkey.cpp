@@ -14,6 +14,7 @@
 #include <QtTest>
 #include <deque>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <random>
 
@@ -25,7 +26,6 @@
 #include "platform/browser.h"
 #include "platform/commondialog.h"
 #include "platform/fonts.h"
-#include "platform/form.h"
 #include "platform/msgbox.h"
 #include "platform/sound.h"
 #include "windows/about.h"
@@ -100,6 +100,39 @@ QImage halfSky(int side) {
     return img;
 }
 
+// Each cell shows what the board says it holds, as wfix::cellsShowBoard checks it; the cell the
+// keyboard is on is compared inside the focus frame the view draws over its tile.
+bool cellsShowBoard(Main& m, QString* why) {
+    BoardView& view = *m.Picture2();
+    const QImage shown = view.grab().toImage().convertToFormat(QImage::Format_RGB32);
+    const core::Board& b = m.board();
+    const int side = core::kPictureSide / b.grid().size();
+    constexpr int kFrame = 9;  // the frame's 8 px pen and a pixel of its smoothing
+    for (int i = 0; i < b.cellCount(); ++i) {
+        const core::TileRef t = b.cell(i);
+        QImage want(side, side, QImage::Format_RGB32);
+        want.fill(BoardView::CellColour);
+        if (!t.empty()) {
+            if (t.deal != b.dealNumber()) {
+                *why = QStringLiteral("cell %1 holds a tile of another deal").arg(i);
+                return false;
+            }
+            QPainter p(&want);
+            p.drawImage(0, 0, view.tileIcon(t));
+        }
+        QRect part(0, 0, side, side);
+        if (view.hasFocus() && i == view.focusCell()) {
+            part.adjust(kFrame, kFrame, -kFrame, -kFrame);
+        }
+        const QPoint at = b.grid().square(i).topLeft();
+        if (shown.copy(part.translated(at)) != want.copy(part)) {
+            *why = QStringLiteral("cell %1 (tile %2) shows the wrong picture").arg(i).arg(t.tile);
+            return false;
+        }
+    }
+    return true;
+}
+
 QtMessageHandler previousHandler = nullptr;
 
 void quietRaise(QtMsgType type, const QMessageLogContext& context, const QString& message) {
@@ -108,12 +141,6 @@ void quietRaise(QtMsgType type, const QMessageLogContext& context, const QString
         return;
     }
     previousHandler(type, context, message);
-}
-
-template <class F>
-bool visibleForm() {
-    return platform::formExists<F>() && platform::form<F>().isLoaded() &&
-           platform::form<F>().window()->isVisible();
 }
 
 }  // namespace
@@ -127,7 +154,8 @@ class TestMonkey : public QObject {
     void soak();
 
   private:
-    Main& main() { return platform::form<Main>(); }
+    Main& main() { return *main_; }
+    bool winUp() { return main_->win()->isVisible(); }
     int pick(int n) { return int(rng_() % quint64(n)); }
     bool chance(int percent) { return pick(100) < percent; }
     Qt::KeyboardModifiers randomModifiers();
@@ -135,7 +163,8 @@ class TestMonkey : public QObject {
     void note(const QString& what);
     void fail(const QString& why);
     void settle();
-    void activate(platform::Form& form);
+    bool waitIdle(const QString& cause);
+    void activate(QWidget* window);
     void clickButton(QAbstractButton* b);
 
     // One event each.
@@ -163,6 +192,8 @@ class TestMonkey : public QObject {
     std::mt19937_64 winRng_;
     std::optional<core::SeededRandom> dealRandom_;
     FakeSound sound_;  // cues end the moment they start
+    platform::Services fakes_;
+    std::unique_ptr<Main> main_;
     QTemporaryDir dir_;
     QList<OwnFile> files_;
     std::optional<int> lastAnswer_;  // index into files_; empty: the player cancelled
@@ -212,18 +243,47 @@ void TestMonkey::fail(const QString& why) {
 
 void TestMonkey::settle() {
     QCoreApplication::processEvents();
-    // Unloaded windows go here, at the top of the loop, never from inside a handler.
+    // Deleted windows go here, at the top of the loop, never from inside a handler.
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    // The deal or cue an event started is played out before the world is checked.
+    waitIdle(QStringLiteral("after the event"));
 }
 
-void TestMonkey::activate(platform::Form& form) {
-    // A click on a window makes it the active one first, as the window system does.
-    form.window()->activateWindow();
-    QCoreApplication::processEvents();
+bool TestMonkey::waitIdle(const QString& cause) {
+    QElapsedTimer waited;
+    waited.start();
+    while (main().phase() == Main::Phase::Dealing || main().phase() == Main::Phase::Cue) {
+        if (waited.elapsed() > 10000) {
+            fail(cause + QStringLiteral(": the game stayed busy for 10 s"));
+            return false;
+        }
+        QTest::qWait(1);
+    }
+    return true;
+}
+
+void TestMonkey::activate(QWidget* window) {
+    // The monkey's input goes straight to the widgets, past the window system that holds a
+    // child's input while the game is busy and blocks it under the modal Win. So its hand
+    // waits as a child's would: until the game is idle again and Win has been answered.
+    QElapsedTimer waited;
+    waited.start();
+    for (;;) {
+        // A click on a window makes it the active one first, as the window system does.
+        window->activateWindow();
+        QCoreApplication::processEvents();
+        if (main().phase() == Main::Phase::Idle) {
+            break;
+        }
+        if (waited.elapsed() > 10000) {
+            return fail(QStringLiteral("the game was never ready for the player again"));
+        }
+        QTest::qWait(1);
+    }
     // While the child plays in the game window the completion watch must run, or a solved
     // board would never be noticed.
-    if (&form == &main() && QApplication::activeWindow() == form.window() && !visibleForm<Win>() &&
-        !main().Timer1().Enabled()) {
+    if (window == &main() && QApplication::activeWindow() == window &&
+        !main().Timer1().isActive()) {
         fail(QStringLiteral("the completion watch is off while the game window is active"));
     }
 }
@@ -274,7 +334,7 @@ void TestMonkey::initTestCase() {
             onWinCue();
         }
     };
-    platform::Services fakes;
+    platform::Services& fakes = fakes_;
     fakes.sound = &sound_;
     fakes.message = [this](const QString& text, const QString& title) {
         ++messages_;
@@ -297,12 +357,15 @@ void TestMonkey::initTestCase() {
     };
     fakes.random = &*dealRandom_;
     platform::installServices(fakes);
-    platform::setLastFormUnloadedHandler([] {});
 }
 
 void TestMonkey::cleanupTestCase() {
     qInstallMessageHandler(previousHandler);
-    wfix::Fixture::closeEverything();
+    main_.reset();
+    platform::closeHelp();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QCoreApplication::processEvents();
+    platform::installServices({});
 }
 
 // ---- the events ----
@@ -313,14 +376,15 @@ void TestMonkey::pressCell() {
     const int cell = pick(main().board().cellCount());
     const Qt::MouseButton button = buttons[pick(4)];
     const Qt::KeyboardModifiers mods = randomModifiers();
-    const QPoint at(pick(100), pick(100));
+    const QRect place = main().Picture2()->cellRect(cell);
+    const QPoint at = place.topLeft() + QPoint(pick(place.width()), pick(place.height()));
     note(QStringLiteral("press cell %1 button %2 mods %3")
              .arg(cell)
              .arg(int(button))
              .arg(int(mods) >> 25));
-    activate(main());
-    QTest::mousePress(main().Picture2(cell), button, mods, at);
-    QTest::mouseRelease(main().Picture2(cell), button, mods, at);
+    activate(&main());
+    QTest::mousePress(main().Picture2(), button, mods, at);
+    QTest::mouseRelease(main().Picture2(), button, mods, at);
 }
 
 void TestMonkey::keyOnFocus() {
@@ -331,15 +395,18 @@ void TestMonkey::keyOnFocus() {
                                    Qt::Key_A,     Qt::Key_F1};
     const Qt::Key key = keys[pick(int(std::size(keys)))];
     const Qt::KeyboardModifiers mods = chance(80) ? Qt::NoModifier : randomModifiers();
-    activate(main());
-    QWidget* target = main().window()->focusWidget();
+    activate(&main());
+    QWidget* target = main().focusWidget();
     if (!target) {
-        target = main().window();
+        target = &main();
     }
-    note(QStringLiteral("key %1 mods %2 on %3")
+    note(QStringLiteral("key %1 mods %2 on %3%4")
              .arg(QKeySequence(key).toString())
              .arg(int(mods) >> 25)
-             .arg(target->objectName()));
+             .arg(target->objectName())
+             .arg(target == main().Picture2()
+                      ? QStringLiteral(" cell %1").arg(main().Picture2()->focusCell())
+                      : QString()));
     auto* button = qobject_cast<QAbstractButton*>(target);
     std::optional<QSignalSpy> clicked;
     if (button) {
@@ -355,13 +422,17 @@ void TestMonkey::keyOnFocus() {
 }
 
 void TestMonkey::cellKeyDirect() {
-    static const int keys[] = {Qt::Key_Left,  Qt::Key_Right,  Qt::Key_Up,    Qt::Key_Down,
-                               Qt::Key_Space, Qt::Key_Return, Qt::Key_Enter, Qt::Key_B};
+    // Keyboard play from any cell: the focus put there, then a key on it.
+    static const Qt::Key keys[] = {Qt::Key_Left,  Qt::Key_Right,  Qt::Key_Up,    Qt::Key_Down,
+                                   Qt::Key_Space, Qt::Key_Return, Qt::Key_Enter, Qt::Key_B};
     const int cell = pick(main().board().cellCount());
-    const int key = keys[pick(int(std::size(keys)))];
-    note(QStringLiteral("cellKey(%1, %2)").arg(cell).arg(QKeySequence(key).toString()));
-    activate(main());
-    main().cellKey(cell, key);
+    const Qt::Key key = keys[pick(int(std::size(keys)))];
+    note(QStringLiteral("key %1 on cell %2").arg(QKeySequence(key).toString()).arg(cell));
+    activate(&main());
+    BoardView* board = main().Picture2();
+    board->setFocus(Qt::OtherFocusReason);
+    board->setFocusCell(cell);
+    QTest::keyClick(board, key);
 }
 
 void TestMonkey::solverStep() {
@@ -389,16 +460,18 @@ void TestMonkey::solverStep() {
         solving_ = false;
         return;
     }
-    activate(main());
+    activate(&main());
+    BoardView* board = main().Picture2();
     if (chance(80)) {
         note(QStringLiteral("solve: press cell %1").arg(target));
-        QTest::mousePress(main().Picture2(target), Qt::LeftButton, randomModifiers(),
-                          QPoint(50, 50));
-        QTest::mouseRelease(main().Picture2(target), Qt::LeftButton, {}, QPoint(50, 50));
+        const QPoint at = board->cellRect(target).center();
+        QTest::mousePress(board, Qt::LeftButton, randomModifiers(), at);
+        QTest::mouseRelease(board, Qt::LeftButton, {}, at);
     } else {
         note(QStringLiteral("solve: Space on cell %1").arg(target));
-        main().Picture2(target)->setFocus(Qt::TabFocusReason);
-        QTest::keyClick(main().Picture2(target), chance(50) ? Qt::Key_Space : Qt::Key_Return);
+        board->setFocus(Qt::TabFocusReason);
+        board->setFocusCell(target);
+        QTest::keyClick(board, chance(50) ? Qt::Key_Space : Qt::Key_Return);
     }
     if (!main().board().isSolved()) {
         return;
@@ -418,10 +491,10 @@ void TestMonkey::solverStep() {
     }
     const QString state =
         QStringLiteral("watch %1, active window %2")
-            .arg(main().Timer1().Enabled() ? QStringLiteral("on") : QStringLiteral("off"))
+            .arg(main().Timer1().isActive() ? QStringLiteral("on") : QStringLiteral("off"))
             .arg(QApplication::activeWindow() ? QApplication::activeWindow()->objectName()
                                               : QStringLiteral("none"));
-    if (main().Timer1().Enabled() || QApplication::activeWindow() == main().window()) {
+    if (main().Timer1().isActive() || QApplication::activeWindow() == &main()) {
         fail(QStringLiteral("a solved board brought no Win within 1.5 s (%1)").arg(state));
         return;
     }
@@ -434,16 +507,19 @@ void TestMonkey::solverStep() {
 
 void TestMonkey::moveGallery(int k) {
     note(k == 0 ? QStringLiteral("Back") : QStringLiteral("Next"));
-    activate(main());
+    activate(&main());
     Main& m = main();
     const qint16 pn = m.Pn;
     const quint32 deal = m.board().dealNumber();
     clickButton(m.cmdMove(k));
+    if (!waitIdle(QStringLiteral("gallery move"))) {
+        return;
+    }
     const qint16 want = k == 0 ? core::previousPicture(pn) : core::nextPicture(pn);
     if (m.Pn != want) {
         fail(QStringLiteral("Pn went from %1 to %2, not %3").arg(pn).arg(m.Pn).arg(want));
     }
-    if (!(m.Picture1()->picture() == m.picStore(m.Pn)->picture())) {
+    if (m.Picture1() != Main::picStore(m.Pn)) {
         fail(QStringLiteral("Picture1 is not gallery picture %1").arg(m.Pn));
     }
     if (m.board().dealNumber() == deal) {
@@ -453,11 +529,11 @@ void TestMonkey::moveGallery(int k) {
 }
 
 void TestMonkey::loadOwnPicture(bool throughDialog) {
-    activate(main());
+    activate(&main());
     Main& m = main();
     const qint16 pn = m.Pn;
     const quint32 deal = m.board().dealNumber();
-    const platform::Picture shown = m.Picture1()->picture();
+    const QImage shown = m.Picture1();
     const int messages = messages_;
     if (throughDialog) {
         lastAnswer_.reset();
@@ -469,6 +545,9 @@ void TestMonkey::loadOwnPicture(bool throughDialog) {
         note(QStringLiteral("playOwnPicture(%1)").arg(files_.at(*lastAnswer_).name));
         m.playOwnPicture(files_.at(*lastAnswer_).path);
     }
+    if (!waitIdle(QStringLiteral("own picture"))) {
+        return;
+    }
     const bool accepted =
         lastAnswer_ && files_.at(*lastAnswer_).expected == core::OwnPictureResult::Accepted;
     if (accepted) {
@@ -476,14 +555,14 @@ void TestMonkey::loadOwnPicture(bool throughDialog) {
             fail(QStringLiteral("a good picture brought a message: ") + lastMessage_);
         }
         if (m.board().dealNumber() == deal ||
-            m.Picture1()->picture().image() != files_.at(*lastAnswer_).image) {
+            wfix::rgb(m.Picture1()) != wfix::rgb(files_.at(*lastAnswer_).image)) {
             fail(QStringLiteral("a good picture was not dealt"));
         }
         checkAfterDeal(QStringLiteral("own picture"));
         return;
     }
     // Refused or cancelled: nothing on the board, Pn or Picture1 changes.
-    if (m.board().dealNumber() != deal || m.Pn != pn || !(m.Picture1()->picture() == shown)) {
+    if (m.board().dealNumber() != deal || m.Pn != pn || m.Picture1() != shown) {
         fail(QStringLiteral("a refused or cancelled picture changed the game"));
     }
     if (!lastAnswer_) {
@@ -503,67 +582,67 @@ void TestMonkey::loadOwnPicture(bool throughDialog) {
 
 void TestMonkey::openHint() {
     note(QStringLiteral("Give Me A Hint"));
-    activate(main());
+    activate(&main());
     clickButton(main().cmdHint());
-    if (!visibleForm<Hint>()) {
+    if (!main().hint()->isVisible()) {
         fail(QStringLiteral("the hint button showed no Hint"));
     }
 }
 
 void TestMonkey::closeHint(bool withButton) {
-    if (!visibleForm<Hint>()) {
+    if (!main().hint()->isVisible()) {
         return openHint();
     }
-    Hint& hint = platform::form<Hint>();
-    activate(hint);
+    Hint& hint = *main().hint();
+    activate(&hint);
     if (withButton) {
         note(QStringLiteral("Hint: Close"));
         clickButton(hint.Command1());
     } else {
         note(QStringLiteral("Hint: window closed"));
-        hint.window()->close();
+        hint.close();
     }
-    if (hint.isLoaded()) {
-        fail(QStringLiteral("Hint stayed loaded after it was closed"));
+    if (hint.isVisible()) {
+        fail(QStringLiteral("Hint stayed up after it was closed"));
     }
 }
 
 void TestMonkey::openAbout() {
     note(QStringLiteral("Help > About"));
-    activate(main());
-    main().window()->findChild<QAction*>(QStringLiteral("About1"))->trigger();
-    if (!visibleForm<About>()) {
+    activate(&main());
+    main().findChild<QAction*>(QStringLiteral("About1"))->trigger();
+    if (!main().about()->isVisible()) {
         fail(QStringLiteral("Help > About showed no About"));
     }
 }
 
 void TestMonkey::closeAbout(bool withButton) {
-    if (!visibleForm<About>()) {
+    if (!main().about()->isVisible()) {
         return openAbout();
     }
-    About& about = platform::form<About>();
-    activate(about);
+    About& about = *main().about();
+    activate(&about);
     if (withButton) {
         note(QStringLiteral("About: Close"));
         clickButton(about.Command1());
     } else {
         note(QStringLiteral("About: window closed"));
-        about.window()->close();
+        about.close();
     }
-    if (about.isLoaded()) {
-        fail(QStringLiteral("About stayed loaded after it was closed"));
+    if (about.isVisible()) {
+        fail(QStringLiteral("About stayed up after it was closed"));
     }
 }
 
 void TestMonkey::clickWebAddress() {
-    if (!visibleForm<About>()) {
+    if (!main().about()->isVisible()) {
         return openAbout();
     }
-    About& about = platform::form<About>();
+    About& about = *main().about();
     browserOpens_ = chance(70);
     note(QStringLiteral("About: web address (browser %1)")
              .arg(browserOpens_ ? QStringLiteral("opens") : QStringLiteral("fails")));
-    activate(about);
+    activate(&about);
     const int urls = urls_, messages = messages_;
     QTest::mouseClick(about.Label4(), Qt::LeftButton, {}, about.Label4()->rect().center());
     if (urls_ != urls + 1 || messages_ != messages + (browserOpens_ ? 0 : 1)) {
@@ -576,13 +655,13 @@ void TestMonkey::clickWebAddress() {
 // ---- Win ----
 
 void TestMonkey::onWinCue() {
-    // The cue plays just before Win is shown modally from the watch's tick; the answer comes
-    // from inside Win's own event loop.
+    // The cue plays on a solved board the watch has seen; Win comes up once it is over, and
+    // the child answers it as soon as it is there.
     QTimer::singleShot(0, this, [this] { handleWin(0); });
 }
 
 void TestMonkey::handleWin(int tries) {
-    if (!visibleForm<Win>()) {
+    if (!winUp()) {
         if (tries < 200) {
             QTimer::singleShot(5, this, [this, tries] { handleWin(tries + 1); });
         } else {
@@ -592,20 +671,20 @@ void TestMonkey::handleWin(int tries) {
     }
     ++wins_;
     Main& m = main();
-    Win& win = platform::form<Win>();
+    Win& win = *m.win();
     if (!m.board().isSolved()) {
         fail(QStringLiteral("Win is up on a board that is not solved"));
     }
-    if (m.Timer1().Enabled()) {
+    if (m.Timer1().isActive()) {
         fail(QStringLiteral("the completion watch still runs under Win"));
     }
-    if (QApplication::activeModalWidget() != win.window()) {
+    if (QApplication::activeModalWidget() != &win) {
         fail(QStringLiteral("Win is up but not modal"));
     }
     checkWorld();
     if (winRng_() % 5 == 0) {
-        note(QStringLiteral("Win: unloaded without OK"));
-        win.Unload();
+        note(QStringLiteral("Win: closed without OK"));
+        win.close();
         return;
     }
     note(QStringLiteral("Win: OK"));
@@ -613,11 +692,13 @@ void TestMonkey::handleWin(int tries) {
     const quint32 deal = m.board().dealNumber();
     clickButton(win.Command1());
     ++winOks_;
-    if (win.isLoaded()) {
-        fail(QStringLiteral("Win stayed loaded after OK"));
+    if (win.isVisible()) {
+        fail(QStringLiteral("Win stayed up after OK"));
     }
-    if (m.Pn != core::nextPicture(pn) ||
-        !(m.Picture1()->picture() == m.picStore(m.Pn)->picture())) {
+    if (!waitIdle(QStringLiteral("OK on Win"))) {
+        return;
+    }
+    if (m.Pn != core::nextPicture(pn) || m.Picture1() != Main::picStore(m.Pn)) {
         fail(QStringLiteral("OK on Win went from picture %1 to %2").arg(pn).arg(m.Pn));
     }
     if (m.board().dealNumber() == deal) {
@@ -634,9 +715,9 @@ void TestMonkey::checkAfterDeal(const QString& cause) {
     if (b.dealing()) {
         fail(cause + QStringLiteral(": the deal had not finished"));
     }
-    if (b.carrying() || m.MousePointer() != 0) {
+    if (b.carrying() || m.cursor().shape() != Qt::ArrowCursor) {
         fail(cause + QStringLiteral(": a tile is still carried after the deal (pointer %1)")
-                         .arg(m.MousePointer()));
+                         .arg(int(m.cursor().shape())));
     }
     for (int i = 0; i < b.cellCount(); ++i) {
         if (b.cell(i).empty()) {
@@ -648,7 +729,7 @@ void TestMonkey::checkAfterDeal(const QString& cause) {
 
 void TestMonkey::checkWorld() {
     Main& m = main();
-    if (!m.isLoaded() || !m.window()->isVisible()) {
+    if (m.phase() == Main::Phase::Closed || !m.isVisible()) {
         return fail(QStringLiteral("the game window went away"));
     }
     const core::Board& b = m.board();
@@ -686,33 +767,27 @@ void TestMonkey::checkWorld() {
             fail(QStringLiteral("tile %1 is in the game %2 times").arg(n).arg(seen[n]));
         }
     }
-    // The pointer carries a tile exactly while the board says one is carried.
-    if ((m.MousePointer() == 99) != b.carrying() ||
-        (m.MousePointer() != 0 && m.MousePointer() != 99)) {
+    // The pointer carries a tile exactly while the board says one is carried; else it is the
+    // plain arrow.
+    const Qt::CursorShape pointer = m.cursor().shape();
+    if ((pointer == Qt::BitmapCursor) != b.carrying() ||
+        (pointer != Qt::ArrowCursor && pointer != Qt::BitmapCursor)) {
         fail(QStringLiteral("pointer %1 while %2")
-                 .arg(m.MousePointer())
+                 .arg(int(pointer))
                  .arg(b.carrying() ? QStringLiteral("carrying") : QStringLiteral("not carrying")));
     }
     // Each cell shows what the board says it holds.
-    for (int i = 0; i < b.cellCount(); ++i) {
-        const core::TileRef t = b.cell(i);
-        const platform::Picture want =
-            t.empty() ? m.Picture3()->picture() : m.ImageList1().ListImages(t.tile + 1);
-        if (!(m.Picture2(i)->picture() == want)) {
-            fail(QStringLiteral("cell %1 does not show tile %2").arg(i).arg(t.tile));
-        }
+    QString why;
+    if (!cellsShowBoard(m, &why)) {
+        fail(why);
     }
     // The small windows: Win only over a solved board with the watch off, the hint always of
     // the picture being played, never two of any window.
-    if (platform::formExists<Win>() && platform::form<Win>().isLoaded()) {
-        if (!b.isSolved() || m.Timer1().Enabled()) {
-            fail(QStringLiteral("Win is loaded on an unsolved board or with the watch running"));
-        }
+    if (winUp() && (!b.isSolved() || m.Timer1().isActive())) {
+        fail(QStringLiteral("Win is up on an unsolved board or with the watch running"));
     }
-    if (platform::formExists<Hint>() && platform::form<Hint>().isLoaded()) {
-        if (!(platform::form<Hint>().imgHint()->picture() == m.Picture1()->picture())) {
-            fail(QStringLiteral("the hint shows another picture than the one being played"));
-        }
+    if (m.hint()->isVisible() && m.hint()->imgHint()->picture().image() != m.Picture1()) {
+        fail(QStringLiteral("the hint shows another picture than the one being played"));
     }
     int about = 0, hint = 0, win = 0;
     for (QWidget* w : QApplication::topLevelWidgets()) {
@@ -729,8 +804,8 @@ void TestMonkey::checkWorld() {
                  .arg(hint)
                  .arg(win));
     }
-    if (about != (visibleForm<About>() ? 1 : 0)) {
-        fail(QStringLiteral("an About window is up that its form does not know"));
+    if (about != (m.about()->isVisible() ? 1 : 0)) {
+        fail(QStringLiteral("an About window is up that the game window does not own"));
     }
 }
 
@@ -739,23 +814,25 @@ void TestMonkey::checkWorld() {
 void TestMonkey::soak() {
     QElapsedTimer clock;
     clock.start();
+    main_ = std::make_unique<Main>(core::kDefaultGrid, fakes_);
     Main& m = main();
-    m.Load();
-    m.Show();
-    QVERIFY(QTest::qWaitForWindowExposed(m.window()));
+    m.begin();
+    QTRY_VERIFY_WITH_TIMEOUT(m.isVisible(), 10000);
+    QVERIFY(QTest::qWaitForWindowExposed(&m));
+    QVERIFY(waitIdle(QStringLiteral("first deal")));
     const quint32 firstDeal = m.board().dealNumber();
     checkAfterDeal(QStringLiteral("first deal"));
 
     // A Win that nobody answers would hang the run: give up on it instead.
     QTimer watchdog;
     connect(&watchdog, &QTimer::timeout, this, [this] {
-        if (!visibleForm<Win>()) {
+        if (!winUp()) {
             winUpSince_.invalidate();
         } else if (!winUpSince_.isValid()) {
             winUpSince_.start();
         } else if (winUpSince_.elapsed() > 5000) {
             fail(QStringLiteral("Win stayed up unanswered"));
-            platform::form<Win>().Unload();
+            main().win()->close();
         }
     });
     watchdog.start(100);

@@ -10,7 +10,6 @@
 #include "windowsfixture.h"
 
 using namespace wfix;
-using platform::form;
 
 namespace {
 
@@ -39,15 +38,14 @@ class TestOwned : public QObject {
         Main& m = fx.shownMain();
         m.cmdHint_Click();
         m.About1_Click();
-        QWindow* main = m.window()->windowHandle();
+        QWindow* main = m.windowHandle();
         QVERIFY(main);
-        for (platform::Form* f : {static_cast<platform::Form*>(&form<Hint>()),
-                                  static_cast<platform::Form*>(&form<About>())}) {
-            QVERIFY(f->window()->isVisible());
-            QCOMPARE(f->window()->windowHandle()->transientParent(), main);
+        for (QWidget* owned : {static_cast<QWidget*>(m.hint()), static_cast<QWidget*>(m.about())}) {
+            QVERIFY(owned->isVisible());
+            QCOMPARE(owned->windowHandle()->transientParent(), main);
         }
-        const QWidget* hint = form<Hint>().window();
-        const int boardRight = m.window()->mapToGlobal(m.Picture2(15)->geometry().topRight()).x();
+        const QWidget* hint = m.hint();
+        const int boardRight = m.Picture2()->mapToGlobal(m.Picture2()->rect().topRight()).x();
         QVERIFY2(hint->frameGeometry().left() > boardRight,
                  qPrintable(QStringLiteral("hint at x %1, board ends at %2")
                                 .arg(hint->frameGeometry().left())
@@ -57,26 +55,26 @@ class TestOwned : public QObject {
 
     void winBelongsToMainAndIsNamedByWhatItSays() {
         fx.setUp(solvedDeal());
-        WinWatcher watcher;
+        Main& m = fx.shownMain();
+        WinWatcher watcher(m);
         QWindow* parent = nullptr;
         QString name;
         watcher.act = [&](Win& win) {
-            parent = win.window()->windowHandle()->transientParent();
-            QAccessibleInterface* a = QAccessible::queryAccessibleInterface(win.window());
+            parent = win.windowHandle()->transientParent();
+            QAccessibleInterface* a = QAccessible::queryAccessibleInterface(&win);
             name = a->text(QAccessible::Name);
             win.Command1_Click();
         };
-        Main& m = fx.shownMain();
         QTRY_COMPARE(watcher.appearances, 1);
-        QCOMPARE(parent, m.window()->windowHandle());
+        QCOMPARE(parent, m.windowHandle());
         QCOMPARE(name, QStringLiteral("You Win !"));
     }
 
     void mainShowsItsCellsAsPressableButtonsAndNoHiddenHolder() {
         Main& m = fx.shownMain();
-        QAccessibleInterface* root = QAccessible::queryAccessibleInterface(m.window());
+        QAccessibleInterface* root = QAccessible::queryAccessibleInterface(&m);
         QCOMPARE(root->role(), QAccessible::Window);
-        QCOMPARE(root->text(QAccessible::Name), m.Caption());
+        QCOMPARE(root->text(QAccessible::Name), m.windowTitle());
         QList<QAccessibleInterface*> all;
         collect(root, &all);
         QList<QAccessibleInterface*> cells;
@@ -84,9 +82,9 @@ class TestOwned : public QObject {
             // A closed menu is hidden but reachable through its menu bar title, as it must be.
             auto* w = qobject_cast<QWidget*>(a->object());
             QVERIFY2(!w || !w->isHidden() || qobject_cast<QMenu*>(w),
-                     qPrintable(a->object()->objectName() + " is hidden"));
-            if (a->object()->objectName().startsWith(QLatin1String("Picture2_"))) {
-                cells << a;
+                     qPrintable((w ? w->objectName() : QString()) + " is hidden"));
+            if (!a->object() && a->parent() && a->parent()->object() == m.Picture2()) {
+                cells << a;  // a cell: drawn by the board view, no widget of its own
             }
         }
         QCOMPARE(cells.size(), m.board().cellCount());
@@ -95,23 +93,22 @@ class TestOwned : public QObject {
             QVERIFY(c->text(QAccessible::Name).startsWith(QLatin1String("tile ")));
         }
         // The screen reader's press is a child's left press.
-        QAccessibleInterface* cell5 = QAccessible::queryAccessibleInterface(m.Picture2(5));
+        QAccessibleInterface* cell5 = QAccessible::queryAccessibleInterface(m.Picture2())->child(5);
         QVERIFY(cell5->actionInterface()->actionNames().contains(
             QAccessibleActionInterface::pressAction()));
         cell5->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
         QVERIFY(m.board().carrying());
-        QCOMPARE(m.Picture2(5)->accessibleName(), QStringLiteral("empty"));
+        QCOMPARE(cell5->text(QAccessible::Name), QStringLiteral("empty"));
     }
 
     void hintPictureIsNamed() {
         Main& m = fx.shownMain();
         m.cmdHint_Click();
-        QAccessibleInterface* a = QAccessible::queryAccessibleInterface(form<Hint>().imgHint());
+        QAccessibleInterface* a = QAccessible::queryAccessibleInterface(m.hint()->imgHint());
         QCOMPARE(a->role(), QAccessible::Graphic);
         QVERIFY(!a->text(QAccessible::Name).isEmpty());
-        QCOMPARE(
-            QAccessible::queryAccessibleInterface(form<Hint>().window())->text(QAccessible::Name),
-            QStringLiteral(" Your Tessaro Hint ! "));
+        QCOMPARE(QAccessible::queryAccessibleInterface(m.hint())->text(QAccessible::Name),
+                 QStringLiteral(" Your Tessaro Hint ! "));
     }
 };
 

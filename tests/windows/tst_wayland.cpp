@@ -7,12 +7,11 @@
 #include <QTemporaryDir>
 #include <cstring>
 
-#include "platform/captionbar.h"
+#include "windows/captionbar.h"
 #include "windows/hint.h"
 #include "windowsfixture.h"
 
 using namespace wfix;
-using platform::form;
 
 namespace {
 
@@ -111,16 +110,16 @@ class TestWayland : public QObject {
 
     void mainWearsItsOwnCaptionWithoutMaximiseBox() {
         Main& m = fx.shownMain();
-        QWidget* window = m.window();
+        QWidget* window = &m;
         // Qt draws no title bar of its own around the window...
         QCOMPARE(window->windowHandle()->frameMargins(), QMargins());
         // ...the game's own bar has a minimise and a close box, and no other.
-        auto* bar = window->findChild<platform::CaptionBar*>();
+        auto* bar = window->findChild<CaptionBar*>();
         QVERIFY(bar);
         QVERIFY(bar->minimiseBox() && bar->closeBox());
         QCOMPARE(bar->findChildren<QAbstractButton*>().size(), 2);
         QCOMPARE(bar->mapTo(window, QPoint(0, 0)), QPoint(1, 1));
-        QCOMPARE(bar->shownText(), m.Caption());
+        QCOMPARE(bar->shownText(), m.windowTitle());
 
         // And that is what the compositor shows: the window as it paints itself, bar and all.
         QTest::qWait(300);
@@ -139,13 +138,13 @@ class TestWayland : public QObject {
     void hintOpensBesideMainClearOfItsControls() {
         Main& m = fx.shownMain();
         m.cmdHint_Click();
-        QWidget* hint = form<Hint>().window();
+        QWidget* hint = m.hint();
         QVERIFY(QTest::qWaitForWindowExposed(hint));
         // A popup of the game window, placed by the game: what the compositor configured it to
         // (Qt applies that) is right of the game window, top edges level.
         QCOMPARE(hint->windowType(), Qt::ToolTip);
-        QCOMPARE(hint->windowHandle()->transientParent(), m.window()->windowHandle());
-        const QRect main = m.window()->geometry();
+        QCOMPARE(hint->windowHandle()->transientParent(), m.windowHandle());
+        const QRect main = m.geometry();
         const QPoint offset = hint->geometry().topLeft() - main.topLeft();
         QVERIFY2(offset.x() > main.width() && offset.y() == 0,
                  qPrintable(QStringLiteral("the hint is at %1,%2 from the game window, %3 px wide")
@@ -157,13 +156,13 @@ class TestWayland : public QObject {
         QString why;
         const QImage shot = screenshot(&why);
         QVERIFY2(!shot.isNull(), qPrintable(why));
-        const QImage game = rgb(m.window()->grab().toImage());
-        const QPoint at = findWindow(shot, m.window());
+        const QImage game = rgb(m.grab().toImage());
+        const QPoint at = findWindow(shot, &m);
         QVERIFY2(at.x() >= 0, "the game window is not on the screen whole: something covers it");
         // The controls show as the game window paints them: nothing lies over them.
         for (QWidget* control : std::initializer_list<QWidget*>{m.cmdMove(0), m.cmdMove(1),
                                                                 m.cmdHint(), m.cmdLoad()}) {
-            const QRect r(control->mapTo(m.window(), QPoint(0, 0)), control->size());
+            const QRect r(control->mapTo(&m, QPoint(0, 0)), control->size());
             QVERIFY2(shows(shot, at + r.topLeft(), game.copy(r)),
                      qPrintable(control->objectName() + QStringLiteral(" is covered")));
         }

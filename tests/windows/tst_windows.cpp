@@ -3,16 +3,15 @@
 #include <QTemporaryDir>
 
 #include "platform/app.h"
-#include "platform/captionbar.h"
 #include "platform/helpwindow.h"
 #include "windows/about.h"
+#include "windows/captionbar.h"
+#include "windows/game.h"
 #include "windows/hint.h"
 #include "windows/start.h"
 #include "windowsfixture.h"
 
 using namespace wfix;
-using platform::form;
-using platform::formExists;
 
 namespace {
 
@@ -77,43 +76,44 @@ class TestWindows : public QObject {
     }
 
     void cancelEndsWithoutTheGame() {
-        Start& start = form<Start>();
-        start.Load();  // the card shows itself
-        QVERIFY(start.window()->isVisible());
-        click(start.Command2());
-        QVERIFY(!start.isLoaded());
-        QTRY_VERIFY(fx_.lastUnloaded);
-        QCOMPARE(platform::loadedFormCount(), 0);
-        QVERIFY(!formExists<Main>());
+        Game game(core::kDefaultGrid, fx_.fakes());
+        bool over = false;
+        connect(&game, &Game::over, this, [&over] { over = true; });
+        game.show();
+        QVERIFY(game.start()->isVisible());
+        click(game.start()->Command2());
+        QVERIFY(over);
+        QTRY_VERIFY(!game.start());  // the card is gone
+        QVERIFY(!game.main());
         QCOMPARE(fx_.sound.rolled, QStringList());
     }
 
     // START: the card goes first, then the game is made (its start cue) and shown, and the
-    // program does not end in between although for a moment no window is loaded.
+    // program does not end in between although for a moment no window is shown.
     void startOpensTheGame() {
-        Start& start = form<Start>();
-        start.Load();
+        Game game(core::kDefaultGrid, fx_.fakes());
+        bool over = false;
+        connect(&game, &Game::over, this, [&over] { over = true; });
+        game.show();
         QStringList events;
-        connect(&start, &platform::Form::unloaded, this, [&events] {
-            events << (formExists<Main>() ? "Start unloaded after Main was made"
-                                          : "Start unloaded");
+        connect(game.start(), &Start::finished, this, [&events, start = game.start()] {
+            events << (start->isVisible() ? "Start still up" : "Start closed");
         });
         fx_.sound.onRoll = [&](const QString& file) {
             if (file == platform::cueFile(platform::Cue::Start)) {
-                events << (form<Start>().isLoaded() ? "start cue with Start up" : "start cue");
+                events << (game.start() && game.start()->isVisible() ? "start cue with Start up"
+                                                                     : "start cue");
             }
         };
-        click(start.Command1());
+        click(game.start()->Command1());
 
-        QCOMPARE(events, (QStringList{"Start unloaded", "start cue"}));
-        QVERIFY(!start.isLoaded());
-        QVERIFY(formExists<Main>());
-        Main& m = form<Main>();
-        QVERIFY(m.window()->isVisible());
-        QVERIFY(m.isActiveForm());
-        QTRY_COMPARE(QApplication::activeWindow(), m.window());
+        QTRY_VERIFY(game.main() && game.main()->isVisible());
+        QCOMPARE(events, (QStringList{"Start closed", "start cue"}));
+        QTRY_VERIFY(!game.start());
+        Main& m = *game.main();
+        QTRY_COMPARE(QApplication::activeWindow(), &m);
         QTest::qWait(50);
-        QVERIFY(!fx_.lastUnloaded);
+        QVERIFY(!over);
         QCOMPARE(fx_.sound.count(platform::Cue::Start), 1);
     }
 
@@ -149,24 +149,24 @@ class TestWindows : public QObject {
             if (step == u"open") {
                 click(m.cmdHint());
             } else if (step == u"close") {
-                click(form<Hint>().Command1());
+                click(m.hint()->Command1());
             } else if (step == u"box") {
-                auto* bar = form<Hint>().window()->findChild<platform::CaptionBar*>();
+                auto* bar = m.hint()->findChild<CaptionBar*>();
                 QVERIFY(bar);
                 click(bar->closeBox());
             } else if (step == u"x") {
-                form<Hint>().window()->close();  // the form decides; the window stays until Unload
+                m.hint()->close();
             } else if (step == u"next" || step == u"back") {
-                click(m.cmdMove(step == u"next" ? 1 : 0));
+                clickAndSettle(m, m.cmdMove(step == u"next" ? 1 : 0));
             } else if (step == u"own") {
-                click(m.cmdLoad());
+                clickAndSettle(m, m.cmdLoad());
             }
         }
 
         QCOMPARE(visibleWindowsNamed(QStringLiteral("Hint")), shown ? 1 : 0);
         if (shown) {
-            Hint& hint = form<Hint>();
-            QVERIFY(hint.imgHint()->picture() == m.Picture1()->picture());
+            Hint& hint = *m.hint();
+            QVERIFY(rgb(hint.imgHint()->picture().image()) == rgb(m.Picture1()));
             QCOMPARE(hint.imgHint()->size(), QSize(200, 200));
         }
     }
@@ -193,7 +193,6 @@ class TestWindows : public QObject {
         Main& m = fx_.shownMain();
         action(m, item.toLatin1().constData())->trigger();
 
-        QCOMPARE(platform::App::HelpFile(), helpPath());
         QCOMPARE(m.CommonDialog1().HelpFile, helpPath());
         QCOMPARE(int(m.CommonDialog1().HelpCommand), command);
         QCOMPARE(int(m.CommonDialog1().HelpContext), context);
@@ -232,8 +231,8 @@ class TestWindows : public QObject {
         QVERIFY2(viewer->displayedText().contains(QStringLiteral("could not be found")),
                  qPrintable(viewer->displayedText()));
         QCOMPARE(fx_.messages.size(), 0);
-        QCOMPARE(platform::App::HelpFile(), helpPath());
-        QVERIFY(m.window()->isVisible());
+        QCOMPARE(m.CommonDialog1().HelpFile, helpPath());
+        QVERIFY(m.isVisible());
         for (int i = 0; i < m.board().cellCount(); ++i) {
             QCOMPARE(m.board().cell(i), before[i]);
         }
@@ -243,9 +242,9 @@ class TestWindows : public QObject {
     void aboutHandCursorOnlyOnTheAddress() {
         Main& m = fx_.shownMain();
         action(m, "About1")->trigger();
-        QWidget* about = form<About>().window();
+        QWidget* about = m.about();
         QVERIFY(about->isVisible());
-        QLabel* link = form<About>().Label4();
+        QLabel* link = m.about()->Label4();
         QCOMPARE(link->objectName(), QStringLiteral("Label4"));
         QList<QWidget*> widgets = about->findChildren<QWidget*>();
         widgets << about;
@@ -282,7 +281,7 @@ class TestWindows : public QObject {
         fx_.browserOpens = browserOpens;
         Main& m = fx_.shownMain();
         action(m, "About1")->trigger();
-        QLabel* link = form<About>().Label4();
+        QLabel* link = m.about()->Label4();
         for (const QString& c : clicks.split(' ')) {
             QTest::mouseClick(link, c == u"L" ? Qt::LeftButton : Qt::RightButton, {},
                               link->rect().center());
@@ -296,34 +295,34 @@ class TestWindows : public QObject {
             QVERIFY(fx_.messages[0].text.contains(kHomePage));
             QCOMPARE(fx_.messages[0].title, QStringLiteral("Tessaro 4.0"));
         }
-        QVERIFY(form<About>().isLoaded());
+        QVERIFY(m.about()->isVisible());
     }
 
     void aboutTwiceIsOneWindow() {
         Main& m = fx_.shownMain();
         action(m, "About1")->trigger();
-        QWidget* first = form<About>().window();
+        QWidget* first = m.about();
+        QVERIFY(first->isVisible());
         action(m, "About1")->trigger();
-        QCOMPARE(form<About>().window(), first);
         QCOMPARE(visibleWindowsNamed(QStringLiteral("About")), 1);
         click(child<QAbstractButton>(first, "Command1"));
-        QVERIFY(!form<About>().isLoaded());
         QCOMPARE(visibleWindowsNamed(QStringLiteral("About")), 0);
-        QVERIFY(m.isLoaded());
+        QVERIFY(m.isVisible());
+        QVERIFY(!fx_.closed);
     }
 
     void exitClosesEverything() {
         Main& m = fx_.shownMain();
         click(m.cmdHint());
         action(m, "About1")->trigger();
-        QVERIFY(form<Hint>().window()->isVisible());
-        QVERIFY(form<About>().window()->isVisible());
+        QVERIFY(m.hint()->isVisible());
+        QVERIFY(m.about()->isVisible());
         action(m, "Exit")->trigger();
-        QVERIFY(!m.isLoaded());
-        QVERIFY(!form<Hint>().isLoaded());
-        QVERIFY(!form<About>().isLoaded());
-        QCOMPARE(platform::loadedFormCount(), 0);
-        QTRY_VERIFY(fx_.lastUnloaded);
+        QVERIFY(fx_.closed);
+        QCOMPARE(m.phase(), Main::Phase::Closed);
+        QVERIFY(!m.isVisible());
+        QVERIFY(!m.hint()->isVisible());
+        QVERIFY(!m.about()->isVisible());
     }
 };
 

@@ -6,9 +6,12 @@
 #include <QAction>
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QPainter>
+#include <QPointer>
 #include <QTimer>
 #include <QtTest>
 #include <functional>
+#include <memory>
 #include <optional>
 
 #include "core/random.h"
@@ -16,11 +19,11 @@
 #include "platform/browser.h"
 #include "platform/commondialog.h"
 #include "platform/fonts.h"
-#include "platform/form.h"
 #include "platform/helpviewer.h"
 #include "platform/msgbox.h"
 #include "platform/services.h"
 #include "platform/sound.h"
+#include "windows/boardview.h"
 #include "windows/main.h"
 #include "windows/win.h"
 
@@ -52,16 +55,15 @@ struct Message {
     QString title;
 };
 
-// Win comes up modally from inside a timer tick, in an event loop of its own, so a test
-// reaches it from a timer: `act` runs once each time Win appears. A Win that stays up for
-// many seconds is closed, so a broken test fails instead of hanging.
+// Win comes up without stopping anything: `act` runs once each time it appears. A Win that
+// stays up for many seconds is closed, so a broken test fails instead of hanging.
 class WinWatcher : public QObject {
   public:
     std::function<void(Win&)> act;
     int appearances = 0;
     bool stuck = false;
 
-    WinWatcher() {
+    explicit WinWatcher(Main& m) : main_(&m) {
         poll_.setInterval(10);
         QObject::connect(&poll_, &QTimer::timeout, this, [this] { check(); });
         poll_.start();
@@ -69,9 +71,8 @@ class WinWatcher : public QObject {
 
   private:
     void check() {
-        const bool visible = platform::formExists<Win>() && platform::form<Win>().isLoaded() &&
-                             platform::form<Win>().window()->isVisible();
-        if (!visible) {
+        Win* win = main_ ? main_->win() : nullptr;
+        if (!win || !win->isVisible()) {
             up_ = false;
             return;
         }
@@ -80,13 +81,14 @@ class WinWatcher : public QObject {
             ++appearances;
             since_.start();
             if (act) {
-                act(platform::form<Win>());
+                act(*win);
             }
         } else if (since_.elapsed() > 20000) {
             stuck = true;
-            platform::form<Win>().Unload();
+            win->close();
         }
     }
+    QPointer<Main> main_;
     QTimer poll_;
     QElapsedTimer since_;
     bool up_ = false;
@@ -100,13 +102,16 @@ class Fixture {
     QList<Message> messages;
     QList<QUrl> urls;
     bool browserOpens = true;
-    bool lastUnloaded = false;
+    bool closed = false;  // the game window told the program it is over
     // Answers the open dialog; the default cancels. `dialogSeen` keeps what it was set to.
     std::function<std::optional<QString>()> answer;
     struct {
         QString filter, initDir;
         int shown = 0;
     } dialogSeen;
+    std::unique_ptr<Main> main;
+    int grid = core::kDefaultGrid;
+    bool quiet = false;  // the game starts quiet
 
     static void initCase() {
         QApplication::setQuitOnLastWindowClosed(false);
@@ -114,17 +119,38 @@ class Fixture {
         platform::installFonts();
     }
 
-    // `grid`: the board size of the Main window the test creates.
-    void setUp(const QList<double>& deal = reversedDeal(), int grid = core::kDefaultGrid) {
+    // `n`: the board size of the Main window the test creates.
+    void setUp(const QList<double>& deal = reversedDeal(), int n = core::kDefaultGrid) {
+        main.reset();
         random = core::ScriptedRandom(deal);
-        Main::setGridSize(grid);
-        sound = FakeSound();
+        grid = n;
+        quiet = false;
+        sound.rolled.clear();
+        sound.onRoll = {};
+        sound.silent = false;
+        sound.played = sound.stopped = sound.lengthMs = 0;
+        sound.midi.clear();
+        sound.midiAnswer = true;
         messages.clear();
         urls.clear();
         browserOpens = true;
-        lastUnloaded = false;
+        closed = false;
         answer = [] { return std::optional<QString>(); };
         dialogSeen = {};
+        platform::installServices(fakes());
+    }
+
+    void tearDown() {
+        main.reset();
+        platform::closeHelp();
+        // Let deferred deletes of this test run out here, not in the next test.
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QCoreApplication::processEvents();
+        platform::installServices({});
+        sound.onRoll = {};
+    }
+
+    platform::Services fakes() {
         platform::Services fakes;
         fakes.sound = &sound;
         fakes.message = [this](const QString& text, const QString& title) {
@@ -141,35 +167,27 @@ class Fixture {
             return browserOpens;
         };
         fakes.random = &random;
-        platform::installServices(fakes);
-        platform::setLastFormUnloadedHandler([this] { lastUnloaded = true; });
+        return fakes;
     }
 
-    void tearDown() {
-        platform::setLastFormUnloadedHandler([] {});
-        closeEverything();
-        sound.onRoll = {};
-    }
-
-    // Unloads every window and takes the fakes out again.
-    static void closeEverything() {
-        platform::unloadAllForms();
-        platform::closeHelp();
-        // Let deferred deletes and the end-of-program checks of this test run out here, not
-        // in the next test.
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        QCoreApplication::processEvents();
-        platform::installServices({});
-        Main::setGridSize(core::kDefaultGrid);
-    }
-
-    // The game window, created (first deal, start cue) and shown as START shows it.
+    // The game window as START leaves it: first deal, start cue, shown.
     Main& shownMain() {
-        Main& m = platform::form<Main>();
-        m.Load();
-        m.Show();
-        (void)QTest::qWaitForWindowExposed(m.window());
-        return m;
+        main = std::make_unique<Main>(grid, fakes());
+        QObject::connect(main.get(), &Main::closed, [this] { closed = true; });
+        main->setQuiet(quiet);
+        main->begin();
+        [&] { QTRY_VERIFY_WITH_TIMEOUT(main->isVisible(), 10000); }();
+        (void)QTest::qWaitForWindowExposed(main.get());
+        idle(*main);
+        return *main;
+    }
+
+    // Waits until the game has played out what it was doing (a deal, a cue).
+    static void idle(Main& m) {
+        [&] {
+            QTRY_VERIFY_WITH_TIMEOUT(
+                m.phase() != Main::Phase::Dealing && m.phase() != Main::Phase::Cue, 10000);
+        }();
     }
 };
 
@@ -179,13 +197,18 @@ T* child(QWidget* window, const QString& name) {
 }
 
 inline QAction* action(Main& m, const char* name) {
-    return m.window()->findChild<QAction*>(QString::fromLatin1(name));
+    return m.findChild<QAction*>(QString::fromLatin1(name));
+}
+
+// Where cell i is pressed: the middle of its place on the board view.
+inline QPoint cellCentre(Main& m, int cell) {
+    return m.Picture2()->cellRect(cell).center();
 }
 
 inline void press(Main& m, int cell, Qt::MouseButton button = Qt::LeftButton,
                   Qt::KeyboardModifiers mods = {}) {
-    QTest::mousePress(m.Picture2(cell), button, mods, QPoint(50, 50));
-    QTest::mouseRelease(m.Picture2(cell), button, mods, QPoint(50, 50));
+    QTest::mousePress(m.Picture2(), button, mods, cellCentre(m, cell));
+    QTest::mouseRelease(m.Picture2(), button, mods, cellCentre(m, cell));
 }
 
 // Swaps cells a and b as a child does: pick up from one, drop on the other.
@@ -206,16 +229,32 @@ inline void click(QAbstractButton* b) {
     QTest::mouseClick(b, Qt::LeftButton, {}, b->rect().center());
 }
 
-// Each cell shows what the board says it holds: the icon of its tile in the tile list, or the
-// empty picture while its tile is carried.
+// A click on one of Main's buttons, and whatever deal and cue it starts played out.
+inline void clickAndSettle(Main& m, QAbstractButton* b) {
+    click(b);
+    Fixture::idle(m);
+}
+
+// Each cell shows what the board says it holds: its tile as the pointer would carry it, on
+// the cell colour, or the bare cell colour while its tile is carried. (Compared over the part
+// of the cell every tile covers.)
 inline bool cellsShowBoard(Main& m, QString* why) {
+    const QImage shown = m.Picture2()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    const int side = core::kPictureSide / m.board().grid().size();
     for (int i = 0; i < m.board().cellCount(); ++i) {
         const core::TileRef t = m.board().cell(i);
-        const platform::Picture shown = m.Picture2(i)->picture();
-        const bool ok = t.empty() ? shown == m.Picture3()->picture()
-                                  : (t.deal == m.board().dealNumber() &&
-                                     shown == m.ImageList1().ListImages(t.tile + 1));
-        if (!ok) {
+        QImage want(side, side, QImage::Format_RGB32);
+        want.fill(BoardView::CellColour);
+        if (!t.empty()) {
+            if (t.deal != m.board().dealNumber()) {
+                *why = QStringLiteral("cell %1 holds a tile of another deal").arg(i);
+                return false;
+            }
+            QPainter p(&want);
+            p.drawImage(0, 0, m.Picture2()->tileIcon(t));
+        }
+        const QRect at(m.board().grid().square(i).topLeft(), QSize(side, side));
+        if (shown.copy(at) != want) {
             *why = QStringLiteral("cell %1 (tile %2) shows the wrong picture").arg(i).arg(t.tile);
             return false;
         }

@@ -4,8 +4,6 @@
 #include <QKeyEvent>
 #include <QPainter>
 
-namespace platform {
-
 ClassicButton::ClassicButton(QWidget* parent) : QAbstractButton(parent) {
     setFocusPolicy(Qt::StrongFocus);
     connect(this, &QAbstractButton::clicked, this, [this] {
@@ -88,10 +86,6 @@ void ClassicButton::paintEvent(QPaintEvent*) {
     }
 }
 
-}  // namespace platform
-
-namespace platform {
-
 void ClassicButton::keyPressEvent(QKeyEvent* e) {
     // Enter presses the focused button, as Space does; the keypad's Enter too.
     const Qt::KeyboardModifiers mods = e->modifiers() & ~Qt::KeypadModifier;
@@ -101,5 +95,3 @@ void ClassicButton::keyPressEvent(QKeyEvent* e) {
     }
     QAbstractButton::keyPressEvent(e);
 }
-
-}  // namespace platform

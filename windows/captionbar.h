@@ -7,8 +7,6 @@
 #include <QAbstractButton>
 #include <QWidget>
 
-namespace platform {
-
 class CaptionBar : public QWidget {
     Q_OBJECT
   public:
@@ -52,5 +50,3 @@ QWidget* frameWithCaption(QWidget* window, QSize client);
 // ground colour, sits under a caption bar (with a minimise box when asked) in a layout of the
 // window's own; the body takes a layout of its own for the controls.
 QWidget* frameWithCaption(QWidget* window, bool minimiseBox);
-
-}  // namespace platform

@@ -3,8 +3,6 @@
 
 #include <QWidget>
 
-namespace platform {
-
 class Shape : public QWidget {
     Q_OBJECT
   public:
@@ -34,5 +32,3 @@ class Shape : public QWidget {
     QColor border_{Qt::black};
     int borderWidth_ = 1;
 };
-
-}  // namespace platform

@@ -1,10 +1,8 @@
-// Keys and clicks on the game's own controls: Enter from either key presses a button, and the
-// second press of a double-click on a picture box is no press.
+// Keys on the game's own buttons: Enter from either key presses a button.
 #include <QSignalSpy>
 #include <QtTest>
 
-#include "platform/classicbutton.h"
-#include "platform/picturebox.h"
+#include "windows/classicbutton.h"
 
 class TestInput : public QObject {
     Q_OBJECT
@@ -23,29 +21,14 @@ class TestInput : public QObject {
         QFETCH(int, key);
         QFETCH(int, modifiers);
         QFETCH(int, clicks);
-        platform::ClassicButton button;
+        ClassicButton button;
         button.setText(QStringLiteral("START"));
         button.show();
-        QSignalSpy spy(&button, &platform::ClassicButton::Click);
+        QSignalSpy spy(&button, &ClassicButton::Click);
         QTest::keyClick(&button, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
         QTRY_COMPARE_WITH_TIMEOUT(spy.count(), clicks, 1000);
         QTest::qWait(200);  // a click animated by the key comes a moment later
         QCOMPARE(spy.count(), clicks);
-    }
-
-    void doubleClickIsOnePress() {
-        platform::PictureBox box;
-        box.resize(100, 100);
-        box.show();
-        QSignalSpy spy(&box, &platform::PictureBox::pressed);
-        QTest::mousePress(&box, Qt::LeftButton, {}, QPoint(50, 50));
-        QTest::mouseRelease(&box, Qt::LeftButton, {}, QPoint(50, 50));
-        QMouseEvent second(QEvent::MouseButtonDblClick, QPointF(50, 50),
-                           box.mapToGlobal(QPointF(50, 50)), Qt::LeftButton, Qt::LeftButton,
-                           Qt::NoModifier);
-        QApplication::sendEvent(&box, &second);
-        QTest::mouseRelease(&box, Qt::LeftButton, {}, QPoint(50, 50));
-        QCOMPARE(spy.count(), 1);
     }
 };
 

@@ -7,9 +7,7 @@
 #include <QVBoxLayout>
 #include <QWindow>
 
-#include "fonts.h"
-
-namespace platform {
+#include "platform/fonts.h"
 
 namespace {
 
@@ -198,5 +196,3 @@ QWidget* frameWithCaption(QWidget* window, QSize client) {
     area->setGeometry(QRect(QPoint(1, 1 + CaptionBar::kHeight), client));
     return area;
 }
-
-}  // namespace platform

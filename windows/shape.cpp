@@ -2,8 +2,6 @@
 
 #include <QPainter>
 
-namespace platform {
-
 Shape::Shape(Kind kind, QWidget* parent) : QWidget(parent), kind_(kind) {
     // Shapes only decorate; clicks go to whatever lies beneath.
     setAttribute(Qt::WA_TransparentForMouseEvents);
@@ -29,5 +27,3 @@ void Shape::paintEvent(QPaintEvent*) {
         p.drawRect(r);
     }
 }
-
-}  // namespace platform

@@ -6,8 +6,6 @@
 
 #include "picture.h"
 
-namespace platform {
-
 class ClassicButton : public QAbstractButton {
     Q_OBJECT
   public:
@@ -33,5 +31,3 @@ class ClassicButton : public QAbstractButton {
     QImage image_;
     bool value_ = false;
 };
-
-}  // namespace platform

@@ -3,11 +3,11 @@
 // the window.
 #include <QtTest>
 
-#include "platform/captionbar.h"
+#include "windows/captionbar.h"
 
 namespace {
 
-// Counts close requests and refuses them, as a form that decides for itself does.
+// Counts close requests and refuses them, as a window that decides for itself does.
 class Window : public QWidget {
   public:
     Window() : QWidget(nullptr, Qt::Tool | Qt::FramelessWindowHint) {}
@@ -32,11 +32,11 @@ class TestCaptionBar : public QObject {
         pal.setColor(QPalette::Window, QColor(0x10, 0x80, 0x20));
         w.setPalette(pal);
         w.setAutoFillBackground(true);
-        QWidget* client = platform::frameWithCaption(&w, {100, 60});
+        QWidget* client = frameWithCaption(&w, {100, 60});
         w.show();
         QVERIFY(QTest::qWaitForWindowExposed(&w));
-        QCOMPARE(w.size(), QSize(102, 62 + platform::CaptionBar::kHeight));
-        QCOMPARE(client->geometry(), QRect(1, 1 + platform::CaptionBar::kHeight, 100, 60));
+        QCOMPARE(w.size(), QSize(102, 62 + CaptionBar::kHeight));
+        QCOMPARE(client->geometry(), QRect(1, 1 + CaptionBar::kHeight, 100, 60));
         const QImage shot = w.grab().toImage();
         QCOMPARE(shot.pixelColor(client->geometry().center()), QColor(0x10, 0x80, 0x20));
         // A border all round, darker than the ground.
@@ -59,8 +59,8 @@ class TestCaptionBar : public QObject {
         QFETCH(bool, whole);
         Window w;
         w.setWindowTitle(QStringLiteral("before"));
-        platform::frameWithCaption(&w, {width, 40});
-        auto* bar = w.findChild<platform::CaptionBar*>();
+        frameWithCaption(&w, {width, 40});
+        auto* bar = w.findChild<CaptionBar*>();
         QVERIFY(bar);
         w.show();
         QVERIFY(QTest::qWaitForWindowExposed(&w));
@@ -79,10 +79,10 @@ class TestCaptionBar : public QObject {
 
     void closeBoxAsksTheWindowToClose() {
         Window w;
-        platform::frameWithCaption(&w, {100, 60});
+        frameWithCaption(&w, {100, 60});
         w.show();
         QVERIFY(QTest::qWaitForWindowExposed(&w));
-        auto* box = w.findChild<platform::CaptionBar*>()->closeBox();
+        auto* box = w.findChild<CaptionBar*>()->closeBox();
         QVERIFY(box->isVisible());
         QTest::mouseClick(box, Qt::LeftButton, {}, box->rect().center());
         QCOMPARE(w.closeRequests, 1);
@@ -93,16 +93,16 @@ class TestCaptionBar : public QObject {
     // close only, the title clear of both, the body under it sized by its own layout.
     void gameWindowBarMinimisesAndHasNoMaximiseBox() {
         Window w;
-        QWidget* body = platform::frameWithCaption(&w, true);
+        QWidget* body = frameWithCaption(&w, true);
         body->setFixedSize(300, 80);
         w.setWindowTitle(QStringLiteral(" Tessaro 4.0  -  Copyright"));
         w.show();
         QVERIFY(QTest::qWaitForWindowExposed(&w));
-        auto* bar = w.findChild<platform::CaptionBar*>();
+        auto* bar = w.findChild<CaptionBar*>();
         QVERIFY(bar && bar->minimiseBox());
         QCOMPARE(bar->findChildren<QAbstractButton*>().size(), 2);
-        QCOMPARE(w.size(), QSize(302, 82 + platform::CaptionBar::kHeight));
-        QCOMPARE(body->geometry(), QRect(1, 1 + platform::CaptionBar::kHeight, 300, 80));
+        QCOMPARE(w.size(), QSize(302, 82 + CaptionBar::kHeight));
+        QCOMPARE(body->geometry(), QRect(1, 1 + CaptionBar::kHeight, 300, 80));
         for (QAbstractButton* box : {bar->minimiseBox(), bar->closeBox()}) {
             QVERIFY(box->isVisible() && bar->rect().contains(box->geometry()));
             QVERIFY(!bar->textRect().intersects(box->geometry()));
@@ -117,11 +117,11 @@ class TestCaptionBar : public QObject {
 
     void draggingTheBarMovesTheWindow() {
         Window w;
-        platform::frameWithCaption(&w, {100, 60});
+        frameWithCaption(&w, {100, 60});
         w.move(50, 50);
         w.show();
         QVERIFY(QTest::qWaitForWindowExposed(&w));
-        auto* bar = w.findChild<platform::CaptionBar*>();
+        auto* bar = w.findChild<CaptionBar*>();
         const QPoint from = w.pos();
         QTest::mousePress(bar, Qt::LeftButton, {}, {20, 8});
         QTest::mouseMove(bar, {60, 38});

@@ -1,0 +1,567 @@
+#include "boardview.h"
+
+#include <QAccessible>
+#include <QAccessibleActionInterface>
+#include <QAccessibleWidget>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPointer>
+#include <QTouchEvent>
+#include <algorithm>
+#include <cstring>
+
+using core::DealStep;
+using core::kPictureSide;
+using core::TileRef;
+
+const QColor BoardView::CellColour(0x41, 0x62, 0x3E);
+const QColor BoardView::MaskColour(0xC0, 0xC0, 0xC0);
+
+namespace {
+
+// A cell as a screen reader finds it: a button whose press is a child's left press.
+class CellAccessible : public QAccessibleInterface, public QAccessibleActionInterface {
+  public:
+    CellAccessible(BoardView* view, int index) : view_(view), index_(index) {}
+
+    bool isValid() const override { return view_ && index_ < view_->board().cellCount(); }
+    QObject* object() const override { return nullptr; }
+    QWindow* window() const override { return view_ ? view_->window()->windowHandle() : nullptr; }
+    QAccessibleInterface* parent() const override {
+        return view_ ? QAccessible::queryAccessibleInterface(view_.data()) : nullptr;
+    }
+    QAccessibleInterface* child(int) const override { return nullptr; }
+    int childCount() const override { return 0; }
+    int indexOfChild(const QAccessibleInterface*) const override { return -1; }
+    QAccessibleInterface* childAt(int, int) const override { return nullptr; }
+
+    QString text(QAccessible::Text t) const override {
+        return view_ && t == QAccessible::Name ? view_->cellName(index_) : QString();
+    }
+    void setText(QAccessible::Text, const QString&) override {}
+    QRect rect() const override {
+        if (!view_) {
+            return {};
+        }
+        const QRect r = view_->cellRect(index_);
+        return QRect(view_->mapToGlobal(r.topLeft()), r.size());
+    }
+    QAccessible::Role role() const override { return QAccessible::Button; }
+    QAccessible::State state() const override {
+        QAccessible::State s;
+        s.focusable = true;
+        if (view_) {
+            s.invisible = !view_->isVisible();
+            s.focused = view_->hasFocus() && view_->focusCell() == index_;
+        }
+        return s;
+    }
+    void* interface_cast(QAccessible::InterfaceType type) override {
+        return type == QAccessible::ActionInterface ? static_cast<QAccessibleActionInterface*>(this)
+                                                    : nullptr;
+    }
+
+    QStringList actionNames() const override { return {pressAction(), setFocusAction()}; }
+    void doAction(const QString& name) override {
+        if (!view_) {
+            return;
+        }
+        if (name == pressAction()) {
+            emit view_->cellPressed(index_, 1, Qt::NoModifier);
+        } else if (name == setFocusAction()) {
+            view_->setFocusCell(index_);
+            view_->setFocus(Qt::OtherFocusReason);
+        }
+    }
+    QStringList keyBindingsForAction(const QString&) const override { return {}; }
+
+  private:
+    QPointer<BoardView> view_;
+    int index_;
+};
+
+// The board: a group of cells, made once each and kept as long as the view.
+class BoardAccessible : public QAccessibleWidget {
+  public:
+    explicit BoardAccessible(BoardView* view) : QAccessibleWidget(view, QAccessible::Grouping) {}
+    ~BoardAccessible() override {
+        for (QAccessible::Id id : std::as_const(ids_)) {
+            QAccessible::deleteAccessibleInterface(id);
+        }
+    }
+
+    int childCount() const override { return view()->board().cellCount(); }
+    QAccessibleInterface* child(int index) const override {
+        if (index < 0 || index >= childCount()) {
+            return nullptr;
+        }
+        if (ids_.isEmpty()) {
+            ids_.resize(childCount());
+        }
+        if (!ids_[index]) {
+            ids_[index] = QAccessible::registerAccessibleInterface(
+                new CellAccessible(const_cast<BoardView*>(view()), index));
+        }
+        return QAccessible::accessibleInterface(ids_[index]);
+    }
+    int indexOfChild(const QAccessibleInterface* c) const override {
+        for (int i = 0; i < int(ids_.size()); ++i) {
+            if (ids_[i] && QAccessible::accessibleInterface(ids_[i]) == c) {
+                return i;
+            }
+        }
+        return -1;
+    }
+    QAccessibleInterface* childAt(int x, int y) const override {
+        return child(view()->cellAt(view()->mapFromGlobal(QPoint(x, y))));
+    }
+    QAccessibleInterface* focusChild() const override {
+        return view()->hasFocus() ? child(view()->focusCell()) : nullptr;
+    }
+
+  private:
+    BoardView* view() const { return static_cast<BoardView*>(widget()); }
+    mutable QList<QAccessible::Id> ids_;
+};
+
+QAccessibleInterface* describeBoard(const QString& className, QObject* object) {
+    if (className == QLatin1String("BoardView")) {
+        if (auto* view = qobject_cast<BoardView*>(object)) {
+            return new BoardAccessible(view);
+        }
+    }
+    return nullptr;
+}
+
+void announce(BoardView* view, int cell, QAccessible::Event type) {
+    if (QAccessible::isActive()) {
+        QAccessibleEvent event(view, type);
+        event.setChild(cell);
+        QAccessible::updateAccessibility(&event);
+    }
+}
+
+// The picture as the pieces are read from it: RGB32 and opaque 8-bit indexed pictures as they
+// are (no copy), anything else converted once to RGB32; see-through parts of the player's own
+// picture show the cell colour, as they always have.
+QImage readable(const QImage& source) {
+    const bool whole = source.width() >= kPictureSide && source.height() >= kPictureSide;
+    if (whole && !source.hasAlphaChannel()) {
+        if (source.format() == QImage::Format_RGB32 || source.format() == QImage::Format_Indexed8) {
+            return source;
+        }
+        return source.convertToFormat(QImage::Format_RGB32);
+    }
+    QImage flat(kPictureSide, kPictureSide, QImage::Format_RGB32);
+    flat.fill(BoardView::CellColour);
+    QPainter p(&flat);
+    p.drawImage(0, 0, source);
+    return flat;
+}
+
+}  // namespace
+
+BoardView::BoardView(const core::Board& board, QWidget* parent)
+    : QWidget(parent), board_(board), shown_(kPictureSide, kPictureSide, QImage::Format_RGB32) {
+    static const bool factory = [] {
+        QAccessible::installFactory(describeBoard);
+        return true;
+    }();
+    Q_UNUSED(factory);
+    shown_.fill(CellColour);
+    setAttribute(Qt::WA_AcceptTouchEvents);
+    tiles_.resize(board_.cellCount());
+    cutIn_.fill(0, board_.cellCount());
+    for (int i = 0; i < board_.cellCount(); ++i) {
+        names_ << core::describeCell(board_, i);
+    }
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    // Tab reaches the board after the buttons; a click gives it the focus too, so keyboard play
+    // goes on from the clicked cell.
+    setFocusPolicy(Qt::StrongFocus);
+}
+
+BoardView::~BoardView() = default;
+
+QSize BoardView::sizeHint() const {
+    return QSize(kPictureSide, kPictureSide);
+}
+
+void BoardView::apply(const DealStep& step) {
+    switch (step.kind) {
+        case DealStep::Kind::Started:
+            deal_ = board_.dealNumber();
+            icons_ = QList<QImage>(board_.cellCount());
+            source_ = QImage();
+            sourceKey_ = 0;
+            break;
+        case DealStep::Kind::Cut: {
+            const QImage& source = board_.source();
+            if (source_.isNull() || source.cacheKey() != sourceKey_) {
+                sourceKey_ = source.cacheKey();
+                source_ = readable(source);
+                if (source_.format() == QImage::Format_Indexed8) {
+                    const QList<QRgb> colours = source_.colorTable();
+                    palette_.fill(qRgb(0, 0, 0));
+                    for (int k = 0; k < int(std::min<qsizetype>(colours.size(), 256)); ++k) {
+                        palette_[k] = colours[k] | 0xFF000000u;
+                    }
+                }
+            }
+            QImage& piece = tiles_[step.cell];
+            cut(step.square, piece);
+            cutIn_[step.cell] = deal_;
+            paintCell(step.cell, piece, false);
+            break;
+        }
+        case DealStep::Kind::Dealt:
+            drawCell(step.cell);
+            break;
+    }
+}
+
+// Copies `square` of the deal's picture into `tile`, converting as it goes.
+void BoardView::cut(const QRect& square, QImage& tile) {
+    if (tile.size() != square.size()) {
+        tile = QImage(square.size(), QImage::Format_RGB32);
+    }
+    const bool indexed = source_.format() == QImage::Format_Indexed8;
+    // scanLine copies a tile still held elsewhere (the pointer's) before it is overwritten.
+    for (int y = 0; y < square.height(); ++y) {
+        const uchar* in = source_.constScanLine(square.y() + y);
+        auto* out = reinterpret_cast<QRgb*>(tile.scanLine(y));
+        if (indexed) {
+            in += square.x();
+            for (int x = 0; x < square.width(); ++x) {
+                out[x] = palette_[in[x]];
+            }
+        } else {
+            std::memcpy(out, reinterpret_cast<const QRgb*>(in) + square.x(),
+                        square.width() * sizeof(QRgb));
+        }
+    }
+}
+
+void BoardView::dealEnded() {
+    source_ = QImage();
+    sourceKey_ = 0;
+}
+
+void BoardView::drawCell(int i) {
+    if (i < 0 || i >= board_.cellCount()) {
+        return;
+    }
+    const TileRef t = board_.cell(i);
+    if (t.empty()) {
+        paintCell(i, QImage(), false);
+    } else {
+        const QImage shown = tile(t);
+        if (shown.isNull()) {
+            return;  // still the previous deal's tile: the deal has yet to reach this cell
+        }
+        paintCell(i, shown, true);
+    }
+    QString name = core::describeCell(board_, i);
+    if (name != names_[i]) {
+        names_[i] = std::move(name);
+        announce(this, i, QAccessible::NameChanged);
+    }
+}
+
+// Cells of a 3 x 3 or 6 x 6 board differ by a pixel, and a tile keeps the size of its own
+// square wherever it goes: it is cut to the cell, or its last column and row are repeated to
+// fill it. Never scaled: the top-left of every tile stays exact.
+void BoardView::paintCell(int cell, const QImage& image, bool seeThrough) {
+    const QRect r = board_.grid().square(cell);
+    const QRgb ground = CellColour.rgb();
+    if (image.isNull()) {
+        for (int y = r.top(); y <= r.bottom(); ++y) {
+            auto* row = reinterpret_cast<QRgb*>(shown_.scanLine(y)) + r.x();
+            std::fill(row, row + r.width(), ground);
+        }
+        updateCell(cell);
+        return;
+    }
+    const QRgb key = MaskColour.rgb();
+    const int w = std::min(image.width(), r.width());
+    for (int y = 0; y < r.height(); ++y) {
+        const auto* src =
+            reinterpret_cast<const QRgb*>(image.constScanLine(std::min(y, image.height() - 1)));
+        auto* dst = reinterpret_cast<QRgb*>(shown_.scanLine(r.y() + y)) + r.x();
+        if (seeThrough) {
+            for (int x = 0; x < w; ++x) {
+                dst[x] = src[x] == key ? ground : src[x];
+            }
+        } else {
+            std::memcpy(dst, src, w * sizeof(QRgb));
+        }
+        std::fill(dst + w, dst + r.width(), dst[w - 1]);
+    }
+    updateCell(cell);
+}
+
+QImage BoardView::tile(TileRef t) const {
+    if (t.empty() || t.deal != deal_ || t.tile >= tiles_.size() || cutIn_[t.tile] != deal_) {
+        return {};
+    }
+    return tiles_[t.tile];
+}
+
+QImage BoardView::tileIcon(TileRef t) const {
+    const QImage cut = tile(t);
+    if (cut.isNull()) {
+        return {};
+    }
+    QImage& icon = icons_[t.tile];
+    if (icon.isNull()) {
+        // Premultiplied: drawn without a conversion.
+        icon = cut.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+        const QRgb key = MaskColour.rgb();
+        for (int y = 0; y < icon.height(); ++y) {
+            auto* row = reinterpret_cast<QRgb*>(icon.scanLine(y));
+            std::replace(row, row + icon.width(), key, QRgb(0));
+        }
+    }
+    return icon;
+}
+
+int BoardView::side() const {
+    return std::min(width(), height());
+}
+
+QPoint BoardView::origin() const {
+    return QPoint((width() - side()) / 2, (height() - side()) / 2);
+}
+
+int BoardView::scaledEdge(int k) const {
+    return board_.grid().edge(k) * side() / kPictureSide;
+}
+
+QRect BoardView::cellRect(int i) const {
+    const int n = board_.grid().size();
+    if (i < 0 || i >= n * n) {
+        return {};
+    }
+    const int c = i % n, r = i / n;
+    const QPoint o = origin();
+    return QRect(QPoint(o.x() + scaledEdge(c), o.y() + scaledEdge(r)),
+                 QPoint(o.x() + scaledEdge(c + 1) - 1, o.y() + scaledEdge(r + 1) - 1));
+}
+
+int BoardView::cellAt(QPoint widgetPos) const {
+    const QPoint p = widgetPos - origin();
+    const int s = side();
+    if (p.x() < 0 || p.y() < 0 || p.x() >= s || p.y() >= s) {
+        return -1;
+    }
+    const int n = board_.grid().size();
+    int c = 0, r = 0;
+    while (p.x() >= scaledEdge(c + 1)) {
+        ++c;
+    }
+    while (p.y() >= scaledEdge(r + 1)) {
+        ++r;
+    }
+    return r * n + c;
+}
+
+void BoardView::updateCell(int i) {
+    // A pixel more each way: scaled smoothly, a cell's edge blends into its neighbour.
+    update(cellRect(i).adjusted(-1, -1, 1, 1));
+}
+
+void BoardView::paintEvent(QPaintEvent*) {
+    QPainter p(this);
+    const int s = side();
+    const QPoint o = origin();
+    if (s != width() || s != height()) {
+        p.fillRect(rect(), palette().window());
+    }
+    if (s == kPictureSide) {
+        p.drawImage(o, shown_);
+    } else {
+        p.setRenderHint(QPainter::SmoothPixmapTransform);
+        p.drawImage(QRect(o, QSize(s, s)), shown_);
+    }
+    if (touchCell_ >= 0 && board_.carrying()) {
+        // The carried tile rides under the finger, as the pointer carries it for the mouse.
+        const QImage icon = tileIcon(board_.carried());
+        const QSize size = icon.size() * s / kPictureSide;
+        p.setRenderHint(QPainter::SmoothPixmapTransform);
+        p.drawImage(QRect(touchAt_ - QPoint(size.width() / 2, size.height() / 2), size), icon);
+    }
+    if (hasFocus() && !focusByMouse_) {
+        // Drawn over the tile, never taking room from it: yellow on a dark edge shows on any
+        // picture.
+        const QRect frame = cellRect(focus_).adjusted(4, 4, -4, -4);
+        p.setPen(QPen(QColor(0x2B, 0x2B, 0x3A), 8));
+        p.drawRect(frame);
+        p.setPen(QPen(QColor(0xFF, 0xD2, 0x3F), 4));
+        p.drawRect(frame);
+    }
+}
+
+void BoardView::setFocusCell(int i) {
+    if (i < 0 || i >= board_.cellCount() || i == focus_) {
+        return;
+    }
+    updateCell(focus_);
+    focus_ = i;
+    updateCell(focus_);
+    announceFocus();
+}
+
+void BoardView::announceFocus() {
+    if (hasFocus()) {
+        announce(this, focus_, QAccessible::Focus);
+    }
+}
+
+bool BoardView::event(QEvent* e) {
+    // A finger: down on a cell is a press there, and lifted over another cell a second press
+    // there, so a drag swaps two tiles and a tap then a tap does what two clicks do. Lifted
+    // over its own cell or off the board, the tile stays carried, as after a tap.
+    switch (e->type()) {
+        case QEvent::TouchBegin:
+        case QEvent::TouchUpdate:
+        case QEvent::TouchEnd:
+        case QEvent::TouchCancel: {
+            auto* touch = static_cast<QTouchEvent*>(e);
+            e->accept();
+            if (touch->points().isEmpty()) {
+                return true;
+            }
+            const QPoint at = touch->points().constFirst().position().toPoint();
+            const int cell = cellAt(at);
+            if (e->type() == QEvent::TouchBegin) {
+                touchCell_ = -1;
+                if (cell >= 0) {
+                    touchCell_ = cell;
+                    touchAt_ = at;
+                    focusByMouse_ = true;
+                    setFocusCell(cell);
+                    setFocus(Qt::MouseFocusReason);
+                    emit cellPressed(cell, 1, touch->modifiers());
+                }
+            } else if (touchCell_ >= 0) {
+                touchAt_ = at;
+                if (e->type() == QEvent::TouchEnd && cell >= 0 && cell != touchCell_) {
+                    emit cellPressed(cell, 1, touch->modifiers());
+                }
+                if (e->type() != QEvent::TouchUpdate) {
+                    touchCell_ = -1;
+                }
+            }
+            update();
+            return true;
+        }
+        default:
+            return QWidget::event(e);
+    }
+}
+
+void BoardView::mousePressEvent(QMouseEvent* e) {
+    const int cell = cellAt(e->position().toPoint());
+    if (cell < 0) {
+        return;
+    }
+    int button = 0;
+    switch (e->button()) {
+        case Qt::LeftButton:
+            button = 1;
+            break;
+        case Qt::RightButton:
+            button = 2;
+            break;
+        case Qt::MiddleButton:
+            button = 4;
+            break;
+        default:
+            break;
+    }
+    // Keyboard play goes on from the clicked cell, without the frame until a key is used.
+    focusByMouse_ = true;
+    setFocusCell(cell);
+    setFocus(Qt::MouseFocusReason);
+    updateCell(focus_);
+    emit cellPressed(cell, button, e->modifiers());
+}
+
+void BoardView::mouseDoubleClickEvent(QMouseEvent* e) {
+    // The second press of a double-click is no press: by default it would come here as one
+    // more, and drop a tile only to pick it up again.
+    e->accept();
+}
+
+void BoardView::keyPressEvent(QKeyEvent* e) {
+    if (focusByMouse_) {
+        focusByMouse_ = false;
+        updateCell(focus_);
+    }
+    const core::Grid& grid = board_.grid();
+    switch (e->key()) {
+        case Qt::Key_Left:
+            setFocusCell(grid.neighbour(focus_, -1, 0));
+            break;
+        case Qt::Key_Right:
+            setFocusCell(grid.neighbour(focus_, 1, 0));
+            break;
+        case Qt::Key_Up:
+            setFocusCell(grid.neighbour(focus_, 0, -1));
+            break;
+        case Qt::Key_Down:
+            setFocusCell(grid.neighbour(focus_, 0, 1));
+            break;
+        case Qt::Key_Space:
+        case Qt::Key_Return:
+        case Qt::Key_Enter:
+            emit cellPressed(focus_, 1, Qt::NoModifier);  // exactly what a left press does
+            break;
+        default:
+            emit cellKey(focus_, e->key());
+            QWidget::keyPressEvent(e);  // left unhandled, so the window's own keys still work
+            return;
+    }
+    e->accept();
+}
+
+bool BoardView::focusNextPrevChild(bool next) {
+    // Tab walks the cells before it leaves the board.
+    const int target = focus_ + (next ? 1 : -1);
+    if (hasFocus() && target >= 0 && target < board_.cellCount()) {
+        focusByMouse_ = false;
+        setFocusCell(target);
+        return true;
+    }
+    return QWidget::focusNextPrevChild(next);
+}
+
+void BoardView::focusInEvent(QFocusEvent* e) {
+    QWidget::focusInEvent(e);
+    switch (e->reason()) {
+        case Qt::TabFocusReason:
+            focus_ = 0;
+            focusByMouse_ = false;
+            break;
+        case Qt::BacktabFocusReason:
+            focus_ = board_.cellCount() - 1;
+            focusByMouse_ = false;
+            break;
+        case Qt::MouseFocusReason:
+            focusByMouse_ = true;
+            break;
+        case Qt::ActiveWindowFocusReason:
+        case Qt::PopupFocusReason:
+            break;  // the focus coming back keeps the frame as it was
+        default:
+            focusByMouse_ = false;
+    }
+    update();
+    announceFocus();
+}
+
+void BoardView::focusOutEvent(QFocusEvent* e) {
+    QWidget::focusOutEvent(e);
+    updateCell(focus_);
+}

@@ -1,0 +1,103 @@
+// The board on the window: one widget that draws every cell from core::Board's state, takes
+// the presses and keys, and shows each cell to screen readers as a button. The deal is played
+// onto it step by step as the board hands the steps out.
+#pragma once
+
+#include <QImage>
+#include <QList>
+#include <QWidget>
+#include <array>
+
+#include "core/board.h"
+
+class BoardView : public QWidget {
+    Q_OBJECT
+  public:
+    // Cells of `board` over a 400 x 400 logical board (core::kPictureSide); the widget may be
+    // any size: the board is scaled uniformly to the widget's rect (centred; at 400 x 400 it
+    // is exact, pixel for pixel).
+    explicit BoardView(const core::Board& board, QWidget* parent = nullptr);
+    ~BoardView() override;
+
+    // What shows under a see-through pixel and in a carried tile's cell.
+    static const QColor CellColour;
+    // The see-through colour of a tile as shown.
+    static const QColor MaskColour;
+
+    const core::Board& board() const { return board_; }
+
+    // One step of core::Board::step(): Started (a new deal: forget the old tiles), Cut (cell
+    // step.cell shows the piece of board.source() at step.square; the piece is kept as tile
+    // step.cell), Dealt (cell step.cell shows the tile the board now holds there).
+    void apply(const core::DealStep& step);
+    // The deal is over: drop the converted source copy.
+    void dealEnded();
+    // Draws cell i again as the board holds it (after a press): its tile, or the bare cell
+    // while its tile is carried. A cell the running deal has not reached yet keeps what it
+    // shows. Also updates its accessible name and announces a change.
+    void drawCell(int i);
+
+    int cellAt(QPoint widgetPos) const;  // -1 off the board
+    QRect cellRect(int i) const;         // in widget coordinates at the current size
+    // What a screen reader calls cell i now.
+    QString cellName(int i) const { return names_.value(i); }
+
+    // A tile of the current deal as cut (true colours, no mask), or a null image for an empty
+    // ref or a tile of an older deal.
+    QImage tile(core::TileRef t) const;
+    // The tile as it is shown on a cell and as the pointer carries it: MaskColour see-through.
+    QImage tileIcon(core::TileRef t) const;
+
+    // Keyboard focus moves from cell to cell inside the view.
+    int focusCell() const { return focus_; }
+    void setFocusCell(int i);
+
+    QSize sizeHint() const override;
+
+  signals:
+    // A press on cell `index`: button 1 left, 2 right, 4 middle.
+    void cellPressed(int index, int button, Qt::KeyboardModifiers modifiers);
+    // A key on the focused cell other than the navigation and presses the view does itself.
+    void cellKey(int index, int key);
+
+  protected:
+    bool event(QEvent* e) override;
+    void paintEvent(QPaintEvent* e) override;
+    void mousePressEvent(QMouseEvent* e) override;
+    void mouseDoubleClickEvent(QMouseEvent* e) override;
+    void keyPressEvent(QKeyEvent* e) override;
+    void focusInEvent(QFocusEvent* e) override;
+    void focusOutEvent(QFocusEvent* e) override;
+    bool focusNextPrevChild(bool next) override;
+
+  private:
+    // The board's square side in the widget and where it starts.
+    int side() const;
+    QPoint origin() const;
+    // Edge k of the grid scaled to the widget, from the board's origin.
+    int scaledEdge(int k) const;
+    void paintCell(int cell, const QImage& image, bool seeThrough);
+    void updateCell(int i);
+    void announceFocus();
+
+    const core::Board& board_;
+    QImage shown_;  // the 400 x 400 board as it shows, RGB32
+    void cut(const QRect& square, QImage& tile);
+
+    // The running deal's picture as the pieces are read from it: RGB32 or 8-bit indexed, opaque.
+    QImage source_;
+    qint64 sourceKey_ = 0;
+    std::array<QRgb, 256> palette_{};  // an indexed picture's colours
+    quint32 deal_ = 0;                 // the deal the tiles belong to
+    // As cut, per tile number. A new deal cuts into the same buffers: fresh memory costs a
+    // page fault per 4 KB, more than the copying.
+    QList<QImage> tiles_;
+    QList<quint32> cutIn_;         // the deal each tile was last cut in
+    mutable QList<QImage> icons_;  // made when first asked for
+    QStringList names_;
+    int focus_ = 0;
+    bool focusByMouse_ = false;
+    // A finger on the board: the cell it came down on, and where it is now (-1: none).
+    int touchCell_ = -1;
+    QPoint touchAt_;
+};

@@ -1,0 +1,22 @@
+#include "game.h"
+
+Game::Game(int grid, platform::Services services) : grid_(grid), services_(std::move(services)) {}
+
+Game::~Game() {
+    delete start_.data();
+}
+
+void Game::show() {
+    start_ = new Start;
+    connect(start_, &Start::finished, this, [this](bool go) {
+        if (!go) {
+            emit over();
+            return;
+        }
+        main_ = std::make_unique<Main>(grid_, services_);
+        main_->setQuiet(quiet_);
+        connect(main_.get(), &Main::closed, this, &Game::over);
+        main_->begin();
+    });
+    start_->show();
+}

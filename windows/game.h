@@ -1,0 +1,38 @@
+// The program's windows from first to last: the Start card, then the game window. START
+// hands over from one to the other; the program is over when the card is cancelled or the
+// game window closes.
+#pragma once
+
+#include <QObject>
+#include <QPointer>
+#include <memory>
+
+#include "platform/services.h"
+#include "windows/main.h"
+#include "windows/start.h"
+
+class Game : public QObject {
+    Q_OBJECT
+  public:
+    // A game of `grid` x `grid` tiles reaching the world through `services`.
+    explicit Game(int grid, platform::Services services = {});
+    ~Game() override;
+
+    // Shows the Start card.
+    void show();
+    // The game starts quiet (see Main::setQuiet).
+    void setQuiet(bool on) { quiet_ = on; }
+
+    Start* start() const { return start_; }
+    Main* main() const { return main_.get(); }
+
+  signals:
+    void over();
+
+  private:
+    int grid_;
+    bool quiet_ = false;
+    platform::Services services_;
+    QPointer<Start> start_;  // deletes itself once closed
+    std::unique_ptr<Main> main_;
+};

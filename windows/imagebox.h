@@ -1,0 +1,32 @@
+// An image control: shows a picture at its natural size or stretched, on a clear ground.
+#pragma once
+
+#include <QWidget>
+
+#include "picture.h"
+
+class ImageBox : public QWidget {
+    Q_OBJECT
+  public:
+    explicit ImageBox(QWidget* parent = nullptr);
+    Picture picture() const { return picture_; }
+    void setPicture(const Picture& p);
+    void setStretch(bool on);
+    void setFixedSingleBorder(bool on);
+    // Keeps a large, calm opaque picture (a backdrop) at 16 bits a pixel: half the memory.
+    void setCompactCache(bool on) { compact_ = on; }
+
+  protected:
+    void paintEvent(QPaintEvent*) override;
+    void resizeEvent(QResizeEvent*) override;
+
+  private:
+    const QImage& shownImage();
+
+  private:
+    Picture picture_;
+    QImage image_;
+    bool stretch_ = false;
+    bool border_ = false;
+    bool compact_ = false;
+};

@@ -1,0 +1,69 @@
+#include "picture.h"
+
+#include <QImageReader>
+#include <QPixmap>
+
+struct Picture::Data {
+    QImage image;  // empty for a picture kept as a file
+    QString path;
+};
+
+Picture Picture::fromImage(const QImage& image) {
+    if (image.isNull()) {
+        return {};
+    }
+    auto d = std::make_shared<Data>();
+    d->image = image;
+    return Picture(std::move(d));
+}
+
+Picture Picture::fromFile(const QString& path) {
+    auto d = std::make_shared<Data>();
+    d->path = path;
+    return Picture(std::move(d));
+}
+
+QImage Picture::image() const {
+    if (!d_) {
+        return {};
+    }
+    if (!d_->image.isNull() || d_->path.isEmpty()) {
+        return d_->image;
+    }
+    return QImage(d_->path);
+}
+
+QImage Picture::imageForScale(qreal dpr) const {
+    if (d_ && dpr > 1.0 && d_->image.isNull() && !d_->path.isEmpty()) {
+        const int dot = int(d_->path.lastIndexOf('.'));
+        if (dot > 0) {
+            QImage sharp(d_->path.left(dot) + QStringLiteral("@2x") + d_->path.mid(dot));
+            if (!sharp.isNull()) {
+                sharp.setDevicePixelRatio(2.0);
+                return sharp;
+            }
+        }
+    }
+    return image();
+}
+
+QSize Picture::pixelSize() const {
+    if (!d_) {
+        return {};
+    }
+    if (!d_->image.isNull()) {
+        return d_->image.size();
+    }
+    return QImageReader(d_->path).size();
+}
+
+QIcon cubeIcon() {
+    QIcon icon;
+    for (const char* path : {":/art/cube.png", ":/art/cube@2x.png", ":/art/cube256.png"}) {
+        const QPixmap pixmap(QString::fromLatin1(path));
+        if (!pixmap.isNull()) {
+            icon.addPixmap(pixmap);
+        }
+    }
+    return icon;
+}

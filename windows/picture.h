@@ -1,0 +1,34 @@
+// A picture as the game's image controls and buttons hold it: an image, or a built-in file
+// kept compressed and decoded only when drawn.
+#pragma once
+
+#include <QIcon>
+#include <QImage>
+#include <QSize>
+#include <QString>
+#include <memory>
+
+class Picture {
+  public:
+    Picture() = default;  // the empty picture
+
+    static Picture fromImage(const QImage& image);
+    // Kept compressed and decoded each time its pixels are needed.
+    static Picture fromFile(const QString& path);
+
+    bool isEmpty() const { return !d_; }
+    QImage image() const;
+    // The pixels for a display scaled by `dpr`: a file's sharp "@2x" twin where one exists
+    // (its device pixel ratio set, so it draws at the same logical size), else image().
+    QImage imageForScale(qreal dpr) const;
+    QSize pixelSize() const;
+
+  private:
+    struct Data;
+    explicit Picture(std::shared_ptr<const Data> d) : d_(std::move(d)) {}
+    std::shared_ptr<const Data> d_;
+};
+
+// The game's window icon, the cube, sharp at both scales. Made from pictures directly so no
+// icon-engine plugin is loaded for it.
+QIcon cubeIcon();
