@@ -51,6 +51,13 @@ Gib diese Adresse selbst im Browser ein:
     </message>
 </context>
 <context>
+    <name>CaptionBar</name>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+</context>
+<context>
     <name>Hint</name>
     <message>
         <source> Your Tessaro Hint ! </source>
@@ -151,6 +158,10 @@ Gib diese Adresse selbst im Browser ein:
         <source>All Images</source>
         <translation>Alle Bilder</translation>
     </message>
+    <message>
+        <source>Sound off</source>
+        <translation>Ton aus</translation>
+    </message>
 </context>
 <context>
     <name>OwnPicture</name>
@@ -194,13 +205,6 @@ Gib diese Adresse selbst im Browser ein:
     <message>
         <source>Games for little hands</source>
         <translation>Spiele für kleine Hände</translation>
-    </message>
-</context>
-<context>
-    <name>platform::CaptionBar</name>
-    <message>
-        <source>Close</source>
-        <translation>Schließen</translation>
     </message>
 </context>
 <context>

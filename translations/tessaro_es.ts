@@ -51,6 +51,13 @@ Para verla, escribe esta dirección en tu navegador:
     </message>
 </context>
 <context>
+    <name>CaptionBar</name>
+    <message>
+        <source>Close</source>
+        <translation>Cerrar</translation>
+    </message>
+</context>
+<context>
     <name>Hint</name>
     <message>
         <source> Your Tessaro Hint ! </source>
@@ -151,6 +158,10 @@ Para verla, escribe esta dirección en tu navegador:
         <source>All Images</source>
         <translation>Todas las imágenes</translation>
     </message>
+    <message>
+        <source>Sound off</source>
+        <translation>Sin sonido</translation>
+    </message>
 </context>
 <context>
     <name>OwnPicture</name>
@@ -194,13 +205,6 @@ Para verla, escribe esta dirección en tu navegador:
     <message>
         <source>Games for little hands</source>
         <translation>Juegos para manos pequeñas</translation>
-    </message>
-</context>
-<context>
-    <name>platform::CaptionBar</name>
-    <message>
-        <source>Close</source>
-        <translation>Cerrar</translation>
     </message>
 </context>
 <context>

@@ -51,6 +51,13 @@ Pour la voir, tape cette adresse dans ton navigateur&#xa0;:
     </message>
 </context>
 <context>
+    <name>CaptionBar</name>
+    <message>
+        <source>Close</source>
+        <translation>Fermer</translation>
+    </message>
+</context>
+<context>
     <name>Hint</name>
     <message>
         <source> Your Tessaro Hint ! </source>
@@ -151,6 +158,10 @@ Pour la voir, tape cette adresse dans ton navigateur&#xa0;:
         <source>All Images</source>
         <translation>Toutes les images</translation>
     </message>
+    <message>
+        <source>Sound off</source>
+        <translation>Son coupé</translation>
+    </message>
 </context>
 <context>
     <name>OwnPicture</name>
@@ -194,13 +205,6 @@ Pour la voir, tape cette adresse dans ton navigateur&#xa0;:
     <message>
         <source>Games for little hands</source>
         <translation>Jeux pour petites mains</translation>
-    </message>
-</context>
-<context>
-    <name>platform::CaptionBar</name>
-    <message>
-        <source>Close</source>
-        <translation>Fermer</translation>
     </message>
 </context>
 <context>

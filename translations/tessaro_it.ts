@@ -51,6 +51,13 @@ Per vederla, scrivi questo indirizzo nel browser:
     </message>
 </context>
 <context>
+    <name>CaptionBar</name>
+    <message>
+        <source>Close</source>
+        <translation>Chiudi</translation>
+    </message>
+</context>
+<context>
     <name>Hint</name>
     <message>
         <source> Your Tessaro Hint ! </source>
@@ -151,6 +158,10 @@ Per vederla, scrivi questo indirizzo nel browser:
         <source>All Images</source>
         <translation>Tutte le immagini</translation>
     </message>
+    <message>
+        <source>Sound off</source>
+        <translation>Suoni spenti</translation>
+    </message>
 </context>
 <context>
     <name>OwnPicture</name>
@@ -194,13 +205,6 @@ Per vederla, scrivi questo indirizzo nel browser:
     <message>
         <source>Games for little hands</source>
         <translation>Giochi per piccole mani</translation>
-    </message>
-</context>
-<context>
-    <name>platform::CaptionBar</name>
-    <message>
-        <source>Close</source>
-        <translation>Chiudi</translation>
     </message>
 </context>
 <context>

@@ -51,6 +51,13 @@ Typ dit adres in je browser om hem te zien:
     </message>
 </context>
 <context>
+    <name>CaptionBar</name>
+    <message>
+        <source>Close</source>
+        <translation>Sluiten</translation>
+    </message>
+</context>
+<context>
     <name>Hint</name>
     <message>
         <source> Your Tessaro Hint ! </source>
@@ -151,6 +158,10 @@ Typ dit adres in je browser om hem te zien:
         <source>All Images</source>
         <translation>Alle afbeeldingen</translation>
     </message>
+    <message>
+        <source>Sound off</source>
+        <translation>Geluid uit</translation>
+    </message>
 </context>
 <context>
     <name>OwnPicture</name>
@@ -194,13 +205,6 @@ Typ dit adres in je browser om hem te zien:
     <message>
         <source>Games for little hands</source>
         <translation>Spel voor kleine handjes</translation>
-    </message>
-</context>
-<context>
-    <name>platform::CaptionBar</name>
-    <message>
-        <source>Close</source>
-        <translation>Sluiten</translation>
     </message>
 </context>
 <context>

@@ -51,6 +51,13 @@ Para vê-la, digite este endereço no navegador:
     </message>
 </context>
 <context>
+    <name>CaptionBar</name>
+    <message>
+        <source>Close</source>
+        <translation>Fechar</translation>
+    </message>
+</context>
+<context>
     <name>Hint</name>
     <message>
         <source> Your Tessaro Hint ! </source>
@@ -151,6 +158,10 @@ Para vê-la, digite este endereço no navegador:
         <source>All Images</source>
         <translation>Todas as imagens</translation>
     </message>
+    <message>
+        <source>Sound off</source>
+        <translation>Som desligado</translation>
+    </message>
 </context>
 <context>
     <name>OwnPicture</name>
@@ -194,13 +205,6 @@ Para vê-la, digite este endereço no navegador:
     <message>
         <source>Games for little hands</source>
         <translation>Jogos para mãozinhas</translation>
-    </message>
-</context>
-<context>
-    <name>platform::CaptionBar</name>
-    <message>
-        <source>Close</source>
-        <translation>Fechar</translation>
     </message>
 </context>
 <context>

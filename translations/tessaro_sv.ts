@@ -51,6 +51,13 @@ Skriv den här adressen i webbläsaren för att se den:
     </message>
 </context>
 <context>
+    <name>CaptionBar</name>
+    <message>
+        <source>Close</source>
+        <translation>Stäng</translation>
+    </message>
+</context>
+<context>
     <name>Hint</name>
     <message>
         <source> Your Tessaro Hint ! </source>
@@ -151,6 +158,10 @@ Skriv den här adressen i webbläsaren för att se den:
         <source>All Images</source>
         <translation>Alla bilder</translation>
     </message>
+    <message>
+        <source>Sound off</source>
+        <translation>Ljud av</translation>
+    </message>
 </context>
 <context>
     <name>OwnPicture</name>
@@ -194,13 +205,6 @@ Skriv den här adressen i webbläsaren för att se den:
     <message>
         <source>Games for little hands</source>
         <translation>Spel för små händer</translation>
-    </message>
-</context>
-<context>
-    <name>platform::CaptionBar</name>
-    <message>
-        <source>Close</source>
-        <translation>Stäng</translation>
     </message>
 </context>
 <context>

@@ -52,7 +52,7 @@ metainfo=$prefix/$datadir/metainfo/$id.metainfo.xml
 [ -f "$desktop" ] || bad "no menu entry $datadir/applications/$id.desktop"
 [ -f "$metainfo" ] || bad "no listing $datadir/metainfo/$id.metainfo.xml"
 if [ -f "$desktop" ]; then
-    # The entry and each of its actions (the board sizes).
+    # The entry and each of its actions (the board sizes, the quiet start).
     while read -r exec_cmd; do
         [ -e "$prefix/$bindir/$exec_cmd" ] || bad "Exec=$exec_cmd is not installed in $bindir"
     done < <(sed -n 's/^Exec=\([^ ]*\).*/\1/p' "$desktop")
