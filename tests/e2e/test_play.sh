@@ -46,6 +46,7 @@ e2e_expect_board dbl-drop "a double-click on cell $b while carrying did not just
 # Nothing is in hand: the next click picks up, it does not drop.
 e2e_click_cell 0
 e2e_wait 5 shows_plain after-dbl 0 || e2e_fail "after the double-clicks a tile was still in hand (see $E2E_SHOT)"
+sleep 0.5 # past the double-click time: a second click on the same spot, not a double-click
 e2e_click_cell 0
 e2e_expect_board put-back "putting the tile back on cell 0 changed the board" "${SWAPPED[@]}"
 e2e_log "double-clicks act as single presses"

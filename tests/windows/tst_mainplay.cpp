@@ -774,6 +774,9 @@ class TestMainPlay : public QObject {
         QTRY_COMPARE_WITH_TIMEOUT(watcher.appearances, 1, 10000);
         QCOMPARE(fx_.sound.rolled.size(), asked);  // no drop cue, no fanfare
 
+        // The shortcut is the game window's: it takes keys once it is active again.
+        m.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&m));
         QTest::keyClick(&m, Qt::Key_M, Qt::ControlModifier);
         QVERIFY(!m.quiet());
         QCOMPARE(m.windowTitle(), normalTitle);
