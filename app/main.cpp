@@ -36,6 +36,8 @@ void defineOptions(QCommandLineParser& parser) {
                           .arg(core::kMaxGrid)
                           .arg(core::kDefaultGrid),
                       QStringLiteral("n"), QString::number(core::kDefaultGrid)});
+    parser.addOption({QStringLiteral("fullscreen"),
+                      QStringLiteral("Play full screen (F11 or Escape returns to the window).")});
     parser.addOption(
         {QStringLiteral("quiet"),
          QStringLiteral("Play without the sound cues (Ctrl+M switches them back on).")});
@@ -133,6 +135,7 @@ int main(int argc, char** argv) {
 
     Game game(grid);
     game.setQuiet(parser.isSet(QStringLiteral("quiet")));
+    game.setFullScreen(parser.isSet(QStringLiteral("fullscreen")));
     QObject::connect(&game, &Game::over, [] { QCoreApplication::exit(0); });
     game.show();
     // The bundled fonts are registered while the card is being mapped: they are in place

@@ -10,7 +10,20 @@ SizeHook::SizeHook(QWidget* window, QSize size) : QObject(window), window_(windo
     window->setWindowFlag(Qt::MSWindowsFixedSizeDialogHint);
 }
 
+void SizeHook::pause(bool on) {
+    paused_ = on;
+    if (on) {
+        window_->setMinimumSize(0, 0);
+        window_->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    } else {
+        window_->setFixedSize(size_);
+    }
+}
+
 bool SizeHook::eventFilter(QObject* watched, QEvent* event) {
+    if (paused_) {
+        return false;
+    }
     if (watched == window_ && event->type() == QEvent::Resize && window_->size() != size_) {
         // Posted, so the window system's own resize completes before we undo it.
         QTimer::singleShot(0, window_, [w = window_, s = size_] { w->resize(s); });
@@ -24,8 +37,10 @@ bool SizeHook::eventFilter(QObject* watched, QEvent* event) {
     return false;
 }
 
-void HookedWndProc(QWidget* window, QSize size) {
-    window->installEventFilter(new SizeHook(window, size));
+SizeHook* HookedWndProc(QWidget* window, QSize size) {
+    auto* hook = new SizeHook(window, size);
+    window->installEventFilter(hook);
+    return hook;
 }
 
 }  // namespace APIStuff

@@ -14,6 +14,8 @@ class SizeHook : public QObject {
     Q_OBJECT
   public:
     SizeHook(QWidget* window, QSize size);
+    // Full screen: the window may take the screen's size; off again, it is put back at its size.
+    void pause(bool on);
 
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -21,9 +23,10 @@ class SizeHook : public QObject {
   private:
     QWidget* window_;
     QSize size_;
+    bool paused_ = false;
 };
 
 // Installs the hook on `window`, fixed at `size` (the whole window, menu bar included).
-void HookedWndProc(QWidget* window, QSize size);
+SizeHook* HookedWndProc(QWidget* window, QSize size);
 
 }  // namespace APIStuff

@@ -4,6 +4,8 @@
 #include <QKeyEvent>
 #include <QPainter>
 
+#include "windows/zoom.h"
+
 ClassicButton::ClassicButton(QWidget* parent) : QAbstractButton(parent) {
     setFocusPolicy(Qt::StrongFocus);
     connect(this, &QAbstractButton::clicked, this, [this] {
@@ -26,13 +28,19 @@ void ClassicButton::setBackColor(const QColor& c) {
 
 void ClassicButton::setPicture(const Picture& p) {
     picture_ = p;
-    image_ = p.imageForScale(devicePixelRatioF());
+    const qreal zoom = laidOut_.isValid() ? qreal(width()) / laidOut_.width() : 1.0;
+    image_ = p.imageForScale(devicePixelRatioF() * zoom);
     update();
+}
+
+void ClassicButton::setLaidOutSize(QSize size) {
+    laidOut_ = size;
+    setPicture(picture_);  // the sharp twin when drawn larger
 }
 
 void ClassicButton::paintEvent(QPaintEvent*) {
     QPainter p(this);
-    const QRect r = rect();
+    const QRect r = drawAsLaidOut(p, this, laidOut_);
     const bool down = isDown();
     p.fillRect(r, face_);
 

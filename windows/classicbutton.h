@@ -16,6 +16,8 @@ class ClassicButton : public QAbstractButton {
     void setPicture(const Picture& p);
     Picture picture() const { return picture_; }
     bool Value() const { return value_; }
+    // Drawn as if `size` (an invalid size: its own), scaled to the size it has.
+    void setLaidOutSize(QSize size);
 
   signals:
     // Emitted for each click, with Value true for the duration.
@@ -29,5 +31,6 @@ class ClassicButton : public QAbstractButton {
     QColor face_{0xE0, 0xE0, 0xE0};
     Picture picture_;
     QImage image_;
+    QSize laidOut_;
     bool value_ = false;
 };

@@ -22,6 +22,8 @@ class Game : public QObject {
     void show();
     // The game starts quiet (see Main::setQuiet).
     void setQuiet(bool on) { quiet_ = on; }
+    // The game starts full screen (see Main::setFullScreen).
+    void setFullScreen(bool on) { fullScreen_ = on; }
 
     Start* start() const { return start_; }
     Main* main() const { return main_.get(); }
@@ -32,6 +34,7 @@ class Game : public QObject {
   private:
     int grid_;
     bool quiet_ = false;
+    bool fullScreen_ = false;
     platform::Services services_;
     QPointer<Start> start_;  // deletes itself once closed
     std::unique_ptr<Main> main_;

@@ -2,6 +2,8 @@
 
 #include <QPainter>
 
+#include "windows/zoom.h"
+
 ImageBox::ImageBox(QWidget* parent) : QWidget(parent) {}
 
 void ImageBox::setPicture(const Picture& p) {
@@ -27,10 +29,17 @@ void ImageBox::resizeEvent(QResizeEvent*) {
     }
 }
 
+void ImageBox::setLaidOutSize(QSize size) {
+    laidOut_ = size;
+    image_ = QImage();  // the sharp twin when drawn larger
+    update();
+}
+
 const QImage& ImageBox::shownImage() {
     const qreal dpr = devicePixelRatioF();
+    const qreal zoom = laidOut_.isValid() ? qreal(width()) / laidOut_.width() : 1.0;
     if (image_.isNull() && !picture_.isEmpty()) {
-        QImage img = picture_.imageForScale(dpr);
+        QImage img = picture_.imageForScale(dpr * zoom);
         if (stretch_ && !img.isNull()) {
             // Scaled once to the box, and only the scaled copy kept.
             img = img.scaled((QSizeF(size()) * dpr).toSize(), Qt::IgnoreAspectRatio,
@@ -47,20 +56,22 @@ const QImage& ImageBox::shownImage() {
 
 void ImageBox::paintEvent(QPaintEvent*) {
     QPainter p(this);
-    QRect area = rect();
     const QImage& img = shownImage();
     if (!img.isNull() && stretch_) {
-        p.drawImage(QRectF(area), img);
+        p.drawImage(QRectF(rect()), img);  // already at the box's own size
     }
+    // The rest in the coordinates the box was laid out at.
+    QRect area = drawAsLaidOut(p, this, laidOut_);
     if (border_) {
         // A sunken single border, as the classic image control draws it.
+        const int right = area.right(), bottom = area.bottom();
         p.setPen(QColor(0x80, 0x80, 0x80));
-        p.drawLine(0, 0, width() - 1, 0);
-        p.drawLine(0, 0, 0, height() - 1);
+        p.drawLine(0, 0, right, 0);
+        p.drawLine(0, 0, 0, bottom);
         p.setPen(Qt::white);
-        p.drawLine(width() - 1, 0, width() - 1, height() - 1);
-        p.drawLine(0, height() - 1, width() - 1, height() - 1);
-        area = rect().adjusted(2, 2, -2, -2);
+        p.drawLine(right, 0, right, bottom);
+        p.drawLine(0, bottom, right, bottom);
+        area.adjust(2, 2, -2, -2);
     }
     if (!img.isNull() && !stretch_) {
         p.drawImage(QRectF(area.topLeft(), img.deviceIndependentSize()), img);

@@ -15,6 +15,8 @@ class ImageBox : public QWidget {
     void setFixedSingleBorder(bool on);
     // Keeps a large, calm opaque picture (a backdrop) at 16 bits a pixel: half the memory.
     void setCompactCache(bool on) { compact_ = on; }
+    // Drawn as if `size` (an invalid size: its own), scaled to the size it has.
+    void setLaidOutSize(QSize size);
 
   protected:
     void paintEvent(QPaintEvent*) override;
@@ -29,4 +31,5 @@ class ImageBox : public QWidget {
     bool stretch_ = false;
     bool border_ = false;
     bool compact_ = false;
+    QSize laidOut_;
 };

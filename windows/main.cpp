@@ -24,6 +24,7 @@
 #include "windows/hint.h"
 #include "windows/placement.h"
 #include "windows/win.h"
+#include "windows/zoom.h"
 
 Main::Main(int grid, platform::Services services) : board_(grid), services_(std::move(services)) {
     buildWindow();
@@ -98,7 +99,20 @@ void Main::buildWindow() {
     w->setPalette(pal);
     w->setAutoFillBackground(true);
 
-    QWidget* body = ownCaption ? frameWithCaption(w, true) : w;
+    QWidget* body = nullptr;
+    if (ownCaption) {
+        body = frameWithCaption(w, true);
+    } else {
+        body = new QWidget(w);
+        body->setObjectName("body");
+        auto* outer = new QVBoxLayout(w);
+        outer->setContentsMargins(0, 0, 0, 0);
+        outer->setSizeConstraint(QLayout::SetFixedSize);
+        outer->addWidget(body);
+    }
+    // Centred when the window is larger than the game (full screen).
+    w->layout()->setAlignment(body, Qt::AlignCenter);
+    stage_ = body;
     auto* layout = new QVBoxLayout(body);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
@@ -137,6 +151,11 @@ void Main::buildWindow() {
     // the first one, the arrow keys move on from there.
     auto* mute = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_M), w);
     connect(mute, &QShortcut::activated, this, [this] { setQuiet(!quiet_); });
+    auto* f11 = new QShortcut(QKeySequence(Qt::Key_F11), w);
+    connect(f11, &QShortcut::activated, this, [this] { setFullScreen(!fullScreen_); });
+    leaveFullScreen_ = new QShortcut(QKeySequence(Qt::Key_Escape), w);
+    leaveFullScreen_->setEnabled(false);
+    connect(leaveFullScreen_, &QShortcut::activated, this, [this] { setFullScreen(false); });
     auto* f10 = new QShortcut(QKeySequence(Qt::Key_F10), w);
     connect(f10, &QShortcut::activated, menuBar_,
             [bar = menuBar_, file] { bar->setActiveAction(file->menuAction()); });
@@ -206,6 +225,11 @@ void Main::buildWindow() {
         b->setAccessibleName(b->text().isEmpty() ? b->toolTip() : b->text());
         b->setAccessibleDescription(b->toolTip());
     }
+    zoom_ = std::make_unique<Zoom>(client_);
+    for (QWidget* text : std::initializer_list<QWidget*>{menuBar_, file, help}) {
+        zoom_->followFont(text);
+    }
+
     w->setAcceptDrops(true);
     w->move(0, 0);
     cmdHint_->setFocus();
@@ -221,8 +245,13 @@ void Main::begin() {
         }
         started_ = true;
         Pn = 0;
-        APIStuff::HookedWndProc(this, sizeHint());  // before it shows: it sets window flags
-        show();
+        // Before it shows: it sets window flags.
+        sizeHook_ = APIStuff::HookedWndProc(this, sizeHint());
+        if (startFullScreen_) {
+            setFullScreen(true);
+        } else {
+            show();
+        }
         raise();
         activateWindow();
         timer1_.start();  // the watch runs from the moment the board can be seen
@@ -243,6 +272,77 @@ void Main::setQuiet(bool on) {
         title += QStringLiteral("  -  ") + tr("Sound off");
     }
     setWindowTitle(title + QStringLiteral(" "));
+}
+
+void Main::setFullScreen(bool on) {
+    if (!started_) {
+        startFullScreen_ = on;
+        return;
+    }
+    if (on == fullScreen_ || closed_) {
+        return;
+    }
+    fullScreen_ = on;
+    leaveFullScreen_->setEnabled(on);
+    // Where the window draws its own caption, the bar and the thin border go while the game
+    // fills the screen; the margins take the game's ground colour.
+    auto* bar = findChild<CaptionBar*>(QString(), Qt::FindDirectChildrenOnly);
+    QLayout* outer = layout();
+    if (on) {
+        windowedPalette_ = palette();
+        windowedMargins_ = outer->contentsMargins();
+        sizeHook_->pause(true);
+        outer->setSizeConstraint(QLayout::SetNoConstraint);
+        outer->setContentsMargins(0, 0, 0, 0);
+        if (bar) {
+            bar->hide();
+        }
+        QPalette pal = palette();
+        pal.setColor(QPalette::Window, stage_->palette().color(QPalette::Window));
+        setPalette(pal);
+        showFullScreen();
+    } else {
+        zoom_->apply(1.0);
+        if (bar) {
+            bar->show();
+        }
+        outer->setContentsMargins(windowedMargins_);
+        setPalette(windowedPalette_);
+        outer->setSizeConstraint(QLayout::SetFixedSize);
+        // The fixed size first: a window manager that sees the window leave full screen
+        // before its size is fixed gives it a resize grip.
+        sizeHook_->pause(false);
+        showNormal();
+    }
+    drawCarry();
+}
+
+void Main::resizeEvent(QResizeEvent* e) {
+    QWidget::resizeEvent(e);
+    if (fullScreen_) {
+        fitStage();
+    }
+}
+
+void Main::fitStage() {
+    const QSize room = size();
+    // Scale 1 first, so the scale is taken from the game as laid out.
+    zoom_->apply(1.0);
+    QSize laidOut = stage_->sizeHint();
+    qreal s =
+        std::min(qreal(room.width()) / laidOut.width(), qreal(room.height()) / laidOut.height());
+    for (int tries = 0; tries < 3 && s > 0; ++tries) {
+        zoom_->apply(s);
+        stage_->layout()->activate();
+        const QSize st = stage_->sizeHint();
+        // Text does not scale quite linearly: shrink a little if it came out too large.
+        if (st.width() <= room.width() && st.height() <= room.height()) {
+            break;
+        }
+        s *= std::min(qreal(room.width()) / st.width(), qreal(room.height()) / st.height());
+    }
+    layout()->activate();  // centred now, not on the next turn
+    drawCarry();
 }
 
 void Main::then(std::function<void()> step) {
@@ -313,7 +413,12 @@ bool Main::StopMidi() {
 void Main::drawCarry() {
     // The pointer shows the carried tile exactly while the board says one is carried; the tile
     // hangs centred under it, so the child sees what they carry.
-    const QImage icon = board_.carrying() ? picture2_->tileIcon(board_.carried()) : QImage();
+    QImage icon = board_.carrying() ? picture2_->tileIcon(board_.carried()) : QImage();
+    if (!icon.isNull() && picture2_->width() != core::kPictureSide) {
+        // At the board's scale, as the cells show it.
+        icon = icon.scaled(icon.size() * picture2_->width() / core::kPictureSide,
+                           Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    }
     if (icon.isNull()) {
         unsetCursor();
     } else {

@@ -23,6 +23,7 @@
 #include <array>
 #include <deque>
 #include <functional>
+#include <memory>
 
 #include "core/board.h"
 #include "core/gallery.h"
@@ -35,7 +36,12 @@
 
 class About;
 class BoardView;
+class Zoom;
+namespace APIStuff {
+class SizeHook;
+}
 class Hint;
+class QShortcut;
 class Win;
 
 class Main : public QWidget {
@@ -69,6 +75,11 @@ class Main : public QWidget {
     // title bar says when it is on.
     bool quiet() const { return quiet_; }
     void setQuiet(bool on);
+
+    // Full screen: the whole game scaled uniformly to the screen, centred on the window's
+    // ground. F11 switches; Escape leaves. Asked for before begin(), the game starts so.
+    bool fullScreen() const { return fullScreen_; }
+    void setFullScreen(bool on);
 
     // Gallery position, 0..59.
     qint16 Pn = 0;
@@ -121,6 +132,7 @@ class Main : public QWidget {
 
   protected:
     void closeEvent(QCloseEvent* e) override;
+    void resizeEvent(QResizeEvent* e) override;
     void dragEnterEvent(QDragEnterEvent* e) override;
     void dragMoveEvent(QDragMoveEvent* e) override;
     void dropEvent(QDropEvent* e) override;
@@ -137,6 +149,8 @@ class Main : public QWidget {
     core::RandomSource& random();
     platform::Sound& sound();
     void drawCarry();
+    // Scales the game to the window's size in full screen.
+    void fitStage();
 
     core::Board board_;
     platform::Services services_;
@@ -152,7 +166,15 @@ class Main : public QWidget {
     bool cue_ = false;
     bool closed_ = false;
     bool quiet_ = false;
+    bool fullScreen_ = false;
+    bool startFullScreen_ = false;
+    QPalette windowedPalette_;
+    QMargins windowedMargins_;
 
+    QWidget* stage_ = nullptr;  // the menu bar and the client: what full screen scales
+    std::unique_ptr<Zoom> zoom_;
+    APIStuff::SizeHook* sizeHook_ = nullptr;
+    QShortcut* leaveFullScreen_ = nullptr;
     QMenuBar* menuBar_ = nullptr;
     BoardView* picture2_ = nullptr;
     std::array<ClassicButton*, 2> cmdMove_{};

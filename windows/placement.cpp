@@ -24,6 +24,12 @@ void placeBesideMain(QWidget* window, const QWidget* main) {
     }
     const QRect outer = main->frameGeometry();
     const int gap = 8;
+    if (main->windowState() & Qt::WindowFullScreen) {
+        // No room beside a game that fills the screen: in its top right corner, over the
+        // margin and the picture controls, never over the board.
+        window->move(outer.right() + 1 - gap - window->width(), outer.top() + gap);
+        return;
+    }
     if (onWayland()) {
         // Only the place relative to the game window counts there (the window is a popup of
         // it, see Hint), and where the game window is on the screen is the compositor's

@@ -2,6 +2,8 @@
 
 #include <QPainter>
 
+#include "windows/zoom.h"
+
 Shape::Shape(Kind kind, QWidget* parent) : QWidget(parent), kind_(kind) {
     // Shapes only decorate; clicks go to whatever lies beneath.
     setAttribute(Qt::WA_TransparentForMouseEvents);
@@ -9,9 +11,10 @@ Shape::Shape(Kind kind, QWidget* parent) : QWidget(parent), kind_(kind) {
 
 void Shape::paintEvent(QPaintEvent*) {
     QPainter p(this);
+    const QRect area = drawAsLaidOut(p, this, laidOut_);
     p.setRenderHint(QPainter::Antialiasing, kind_ == RoundedRectangle);
     const qreal half = borderWidth_ / 2.0;
-    const QRectF r = QRectF(rect()).adjusted(half, half, -half, -half);
+    const QRectF r = QRectF(area).adjusted(half, half, -half, -half);
     p.setBrush(fill_);
     if (borderWidth_ > 0) {
         QPen pen(border_, borderWidth_);
@@ -21,7 +24,7 @@ void Shape::paintEvent(QPaintEvent*) {
         p.setPen(Qt::NoPen);
     }
     if (kind_ == RoundedRectangle) {
-        const qreal radius = qMin(width(), height()) / 8.0;
+        const qreal radius = qMin(area.width(), area.height()) / 8.0;
         p.drawRoundedRect(r, radius, radius);
     } else {
         p.drawRect(r);

@@ -22,6 +22,11 @@ class Shape : public QWidget {
     QColor fill() const { return fill_; }
     QColor border() const { return border_; }
     int borderWidth() const { return borderWidth_; }
+    // Drawn as if `size` (an invalid size: its own), scaled to the size it has.
+    void setLaidOutSize(QSize size) {
+        laidOut_ = size;
+        update();
+    }
 
   protected:
     void paintEvent(QPaintEvent*) override;
@@ -31,4 +36,5 @@ class Shape : public QWidget {
     QColor fill_{Qt::white};
     QColor border_{Qt::black};
     int borderWidth_ = 1;
+    QSize laidOut_;
 };

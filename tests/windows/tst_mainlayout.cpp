@@ -7,6 +7,7 @@
 #include <QMenuBar>
 
 #include "windows/about.h"
+#include "windows/boardview.h"
 #include "windows/captionbar.h"
 #include "windows/classicbutton.h"
 #include "windows/hint.h"
@@ -270,6 +271,102 @@ class TestMainLayout : public QObject {
         }
         QCOMPARE(board->cellAt(QPoint(-1, 10)), -1);
         QCOMPARE(QAccessible::queryAccessibleInterface(board)->childCount(), n * n);
+    }
+
+    // Full screen: the whole game scaled uniformly to the screen and centred on the game's
+    // ground; a click at a scaled cell swaps the right tiles, the board shows the picture at
+    // the scale, and F11 puts every control back exactly where it was.
+    void fullScreen_data() {
+        QTest::addColumn<QSize>("screen");
+        QTest::newRow("wide 1920 x 1080") << QSize(1920, 1080);
+        QTest::newRow("4:3 1024 x 768") << QSize(1024, 768);
+        QTest::newRow("tall 900 x 1400") << QSize(900, 1400);
+    }
+    void fullScreen() {
+        QFETCH(QSize, screen);
+        fx_.setUp(solvedDeal());
+        Main& m = fx_.shownMain();
+        QVERIFY(QTest::qWaitForWindowActive(&m));
+        const QSize windowed = m.size();
+        QWidget* area = client(m);
+        QHash<QWidget*, QRect> laidOut;
+        for (QWidget* w : area->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+            laidOut.insert(w, w->geometry());
+        }
+
+        QTest::keyClick(&m, Qt::Key_F11);
+        QVERIFY(m.fullScreen());
+        m.resize(screen);  // as the window system sizes a full-screen window
+        QTRY_COMPARE(m.size(), screen);
+        QTRY_VERIFY(area->width() > Main::ClientWidth);
+        const qreal s = area->width() / qreal(Main::ClientWidth);
+        const QWidget* stage = area->parentWidget();
+        // Fits, fills one way, and sits in the middle.
+        QVERIFY(stage->width() <= screen.width() && stage->height() <= screen.height());
+        QVERIFY(stage->width() >= screen.width() * 0.99 ||
+                stage->height() >= screen.height() * 0.99);
+        QVERIFY((stage->geometry().center() - m.rect().center()).manhattanLength() <= 2);
+        QVERIFY(qAbs(area->height() - Main::ClientHeight * s) <= 1);
+        for (auto it = laidOut.cbegin(); it != laidOut.cend(); ++it) {
+            const QRect want(
+                QPoint(qRound(it->left() * s), qRound(it->top() * s)),
+                QPoint(qRound((it->right() + 1) * s) - 1, qRound((it->bottom() + 1) * s) - 1));
+            const QRect got = it.key()->geometry();
+            QVERIFY2((got.topLeft() - want.topLeft()).manhattanLength() <= 2 &&
+                         (got.bottomRight() - want.bottomRight()).manhattanLength() <= 2,
+                     qPrintable(it.key()->objectName()));
+        }
+
+        const QImage shot = m.grab().toImage();
+        // The margins in the game's ground colour.
+        QCOMPARE(shot.pixelColor(stage->x() > 0 ? QPoint(1, screen.height() / 2)
+                                                : QPoint(screen.width() / 2, 1)),
+                 QColor(0xBE, 0xB8, 0xAD));
+        // The board is the picture at the scale.
+        BoardView* board = m.Picture2();
+        const QImage shown = board->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        const QImage want =
+            m.Picture1()
+                .convertToFormat(QImage::Format_RGB32)
+                .scaled(shown.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        qint64 off = 0;
+        for (int y = 0; y < shown.height(); ++y) {
+            for (int x = 0; x < shown.width(); ++x) {
+                const QRgb a = shown.pixel(x, y), b = want.pixel(x, y);
+                off += qAbs(qRed(a) - qRed(b)) + qAbs(qGreen(a) - qGreen(b)) +
+                       qAbs(qBlue(a) - qBlue(b));
+            }
+        }
+        QVERIFY2(off / (shown.width() * shown.height()) <= 6,
+                 qPrintable(QString::number(off / (shown.width() * shown.height()))));
+
+        // A click in the middle of cell 5 as scaled, then in cell 10: the two swap.
+        const auto scaledCentre = [&](int cell) {
+            const QRect r(QPoint(100 * (cell % 4), 100 * (cell / 4)), QSize(100, 100));
+            return (QPointF(r.center()) * s).toPoint();
+        };
+        QTest::mouseClick(board, Qt::LeftButton, {}, scaledCentre(5));
+        QTest::mouseClick(board, Qt::LeftButton, {}, scaledCentre(10));
+        QCOMPARE(m.board().cell(5).tile, 10);
+        QCOMPARE(m.board().cell(10).tile, 5);
+
+        QTest::keyClick(&m, Qt::Key_F11);
+        QVERIFY(!m.fullScreen());
+        QTRY_COMPARE(m.size(), windowed);
+        QCOMPARE(m.minimumSize(), windowed);
+        QCOMPARE(m.maximumSize(), windowed);
+        QCOMPARE(area->size(), QSize(Main::ClientWidth, Main::ClientHeight));
+        for (auto it = laidOut.cbegin(); it != laidOut.cend(); ++it) {
+            QCOMPARE(it.key()->geometry(), it.value());
+        }
+        // Escape leaves full screen too, and does nothing in the window.
+        QTest::keyClick(&m, Qt::Key_F11);
+        QVERIFY(m.fullScreen());
+        QTest::keyClick(&m, Qt::Key_Escape);
+        QVERIFY(!m.fullScreen());
+        QTest::keyClick(&m, Qt::Key_Escape);
+        QVERIFY(!m.fullScreen());
+        QTRY_COMPARE(m.size(), windowed);
     }
 
     // The buttons come first in the tab order, then the cells for keyboard play, then round.

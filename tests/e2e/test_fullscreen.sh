@@ -1,0 +1,160 @@
+#!/usr/bin/env bash
+# Full screen on a real X server: `--fullscreen` fills the screen with the whole game scaled
+# uniformly and centred; the board is solved by clicks at the scaled size, "You Win !" comes
+# above the game, and F11 returns to the exact 777 x 517 window.
+# Usage: test_fullscreen.sh <build>/bin/tessaro
+# shellcheck source-path=SCRIPTDIR source=lib.sh
+source "$(dirname "$0")/lib.sh"
+e2e_init "$0" "$@"
+e2e_start_x
+e2e_start_game --fullscreen
+
+START_WIN=$(e2e_wait_size 581 393 20) || e2e_fail "the Start card did not appear"
+e2e_geometry "$START_WIN"
+e2e_click $((GX + 480 + 36)) $((GY + 320 + 12))
+MAIN_WIN=$(e2e_wait_name "$E2E_MAIN_RE" 20) || e2e_fail "START did not open the Main window"
+full_size() {
+    e2e_geometry "$MAIN_WIN" && [ "$GX" -eq 0 ] && [ "$GY" -eq 0 ] &&
+        [ "$GW" -eq "$E2E_SCREEN_W" ] && [ "$GH" -eq "$E2E_SCREEN_H" ]
+}
+e2e_wait 10 full_size || e2e_fail "Main is ${GW}x$GH at $GX,$GY, not the whole screen"
+
+# The board's field (#685766, a ring of it shows round the board) gives the scale and the
+# board's place: at scale 1 it runs from 43 to 457 of the client, the board from 50 to 450.
+field() {
+    e2e_shot "$1"
+    local box
+    box=$(convert "$E2E_SHOT" -crop "$((E2E_SCREEN_W * 62 / 100))x$E2E_SCREEN_H+0+0" +repage \
+        -alpha off -fill black +opaque '#685766' -format '%@' info:)
+    FW=${box%%x*}
+    local rest=${box#*x}
+    FH=${rest%%+*}
+    rest=${rest#*+}
+    FX=${rest%%+*}
+    FY=${rest#*+}
+}
+field fullscreen
+SCALE_1000=$((FW * 1000 / 414))
+want=$(awk -v w="$E2E_SCREEN_W" -v h="$E2E_SCREEN_H" 'BEGIN { s = w / 777; print int(s * 1000) }')
+e2e_log "field ${FW}x$FH at $FX,$FY: scale $SCALE_1000/1000 (width fit $want/1000)"
+[ $((FW - FH)) -ge -2 ] && [ $((FW - FH)) -le 2 ] || e2e_fail "the board is not square (see $E2E_SHOT)"
+[ "$SCALE_1000" -ge 1300 ] || e2e_fail "the game is not scaled up (see $E2E_SHOT)"
+[ $((SCALE_1000 - want)) -le 15 ] || e2e_fail "scaled by $SCALE_1000/1000, more than fits"
+# Centred: the game fills the width here, so top and bottom margins are equal.
+BOARD=$((FW * 400 / 414))
+BX=$((FX + (FW - BOARD) / 2))
+BY=$((FY + (FH - BOARD) / 2))
+client_top=$((FY - 43 * SCALE_1000 / 1000))
+client_bottom=$((client_top + 517 * SCALE_1000 / 1000))
+margin=$(e2e_pixel "$E2E_SHOT" 20 $((E2E_SCREEN_H - 3)))
+[ "$margin" = BEB8AD ] || e2e_fail "the margin below the game is #$margin, not #BEB8AD (see $E2E_SHOT)"
+[ $((E2E_SCREEN_H - client_bottom)) -ge 20 ] ||
+    e2e_fail "no margin below the game: client ends at $client_bottom (see $E2E_SHOT)"
+
+# Cell signatures at any scale: the board and the picture shrunk to 8 x 8 per cell, each cell
+# matched to the picture's nearest square. Prints, per cell, the square it shows.
+read_cells() {
+    e2e_shot "$1"
+    local n=$((E2E_GRID * 8))
+    /usr/bin/python3 - "$E2E_GRID" \
+        <(convert "$E2E_SHOT" -crop "${BOARD}x$BOARD+$BX+$BY" +repage -alpha off \
+            -resize "${n}x$n!" -depth 8 txt:-) \
+        <(convert "$E2E_ART/startup.png" -alpha off -resize "${n}x$n!" -depth 8 txt:-) <<'PY'
+import re, sys
+g = int(sys.argv[1])
+def load(path):
+    px = {}
+    for line in open(path):
+        m = re.match(r"(\d+),(\d+):\s*\((\d+),(\d+),(\d+)", line)
+        if m:
+            x, y, r, gg, b = map(int, m.groups())
+            px[x, y] = (r, gg, b)
+    return [[px[(c % g) * 8 + x, (c // g) * 8 + y] for y in range(8) for x in range(8)]
+            for c in range(g * g)]
+board, pic = load(sys.argv[2]), load(sys.argv[3])
+def cost(a, b):
+    return sum(abs(p - q) for u, v in zip(a, b) for p, q in zip(u, v))
+pairs = sorted((cost(board[c], pic[s]), c, s) for c in range(g * g) for s in range(g * g))
+shows, used = {}, set()
+for _, c, s in pairs:
+    if c not in shows and s not in used:
+        shows[c] = s
+        used.add(s)
+print(" ".join(str(shows[c]) for c in range(g * g)))
+PY
+}
+
+cell_centre() {
+    local c=$(($1 % E2E_GRID)) r=$(($1 / E2E_GRID)) side=$((BOARD / E2E_GRID))
+    echo "$((BX + c * side + side / 2)) $((BY + r * side + side / 2))"
+}
+click_cell() {
+    local p
+    p=$(cell_centre "$1")
+    e2e_click "${p% *}" "${p#* }"
+}
+
+read -r -a SHOWS <<<"$(read_cells dealt)"
+e2e_log "dealt: ${SHOWS[*]}"
+sorted=$(printf '%s\n' "${SHOWS[@]}" | sort -n | tr '\n' ' ')
+[ "$sorted" = "$(seq -s ' ' 0 $((E2E_GRID * E2E_GRID - 1))) " ] ||
+    e2e_fail "the scaled board does not show each square of startup.png once (see $E2E_SHOT)"
+
+# Solve: the tile in cell i goes to the cell it belongs to, swapping with what is there.
+moves=0
+for ((i = 0; i < E2E_GRID * E2E_GRID; i++)); do
+    while [ "${SHOWS[$i]}" -ne "$i" ]; do
+        to=${SHOWS[$i]}
+        click_cell "$i"
+        click_cell "$to"
+        SHOWS[i]=${SHOWS[$to]}
+        SHOWS[to]=$to
+        moves=$((moves + 1))
+        sleep 0.3
+        [ "$moves" -lt 16 ] || e2e_fail "16 moves and the board is still not whole"
+    done
+done
+e2e_log "board whole after $moves moves at the scaled size"
+
+WIN_WINDOW=$(e2e_wait_size 217 103 20) || e2e_fail "\"You Win !\" did not come over the full-screen game"
+# Above the game: last of the two in the window manager's stacking order, and on screen.
+stack=$(xprop -root _NET_CLIENT_LIST_STACKING | sed 's/.*# //; s/,//g')
+main_at=-1 win_at=-1 k=0
+for w in $stack; do
+    [ $((w)) -eq "$MAIN_WIN" ] && main_at=$k
+    [ $((w)) -eq "$WIN_WINDOW" ] && win_at=$k
+    k=$((k + 1))
+done
+[ "$win_at" -gt "$main_at" ] || e2e_fail "\"You Win !\" is below the full-screen game ($stack)"
+e2e_geometry "$WIN_WINDOW"
+e2e_shot win
+ok_colour=$(e2e_pixel "$E2E_SHOT" $((GX + 3)) $((GY + GH - 3)))
+[ "$ok_colour" != BEB8AD ] || e2e_fail "\"You Win !\" does not show on the screen (see $E2E_SHOT)"
+xdotool key --window "$WIN_WINDOW" Return
+e2e_wait 10 e2e_window_gone "$WIN_WINDOW" || e2e_fail "Enter did not close \"You Win !\""
+
+# F11: back to the exact window, at the top-left of the screen.
+sleep 0.5
+xdotool key F11
+windowed() {
+    e2e_geometry "$MAIN_WIN" && [ "$GW" -eq "$E2E_CLIENT_W" ] && [ "$GH" -lt 600 ]
+}
+e2e_wait 10 windowed || e2e_fail "F11 left Main ${GW}x$GH, not the 777-wide window"
+e2e_shot windowed
+e2e_measure_main "$MAIN_WIN" "$E2E_SHOT"
+[ "$CX" -eq "$GX" ] || e2e_fail "client area at x $CX, window at $GX"
+[ "$GH" -eq $((E2E_CLIENT_H + CY - GY)) ] || e2e_fail "Main is $GH high, not 517 + menu bar"
+# No resize grip: the window manager's frame is as thin below as at the sides.
+ext=$(xprop -id "$MAIN_WIN" _NET_FRAME_EXTENTS | sed -n 's/.*= *//p' | tr -d ' ')
+IFS=, read -r left _ _ bottom <<<"$ext"
+[ "$bottom" -eq "$left" ] || e2e_fail "back in the window, the frame has a grip (extents $ext)"
+e2e_wait 10 e2e_board_shows "$E2E_ART/gallery/01.png" ||
+    e2e_fail "back in the window the board does not show the next gallery picture exactly (see $E2E_SHOT)"
+e2e_log "F11 returned to ${GW}x$GH, client 777 x 517 at $CX,$CY"
+
+# F11 again and Escape: full screen and back once more.
+xdotool key F11
+e2e_wait 10 full_size || e2e_fail "F11 did not make the game full screen again"
+xdotool key Escape
+e2e_wait 10 windowed || e2e_fail "Escape did not return to the window"
+e2e_log "full screen at scale $SCALE_1000/1000, solved, back with F11 and Escape"

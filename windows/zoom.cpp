@@ -1,0 +1,82 @@
+#include "zoom.h"
+
+#include <QPainter>
+
+#include "windows/classicbutton.h"
+#include "windows/imagebox.h"
+#include "windows/shape.h"
+
+namespace {
+
+// Edges rounded, not sizes: neighbours that touched at scale 1 still touch.
+QRect scaled(const QRect& r, qreal s) {
+    const int left = qRound(r.x() * s), top = qRound(r.y() * s);
+    const int right = qRound((r.x() + r.width()) * s), bottom = qRound((r.y() + r.height()) * s);
+    return QRect(left, top, right - left, bottom - top);
+}
+
+QFont scaled(QFont f, qreal s) {
+    if (f.pointSizeF() > 0) {
+        f.setPointSizeF(f.pointSizeF() * s);
+    } else if (f.pixelSize() > 0) {
+        f.setPixelSize(qMax(1, qRound(f.pixelSize() * s)));
+    }
+    return f;
+}
+
+}  // namespace
+
+Zoom::Zoom(QWidget* panel) : panel_(panel), size_(panel->size()) {
+    items_.push_back({panel, QRect(), panel->font(), true});
+    for (QWidget* w : panel->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        items_.push_back({w, w->geometry(), w->font(), w->testAttribute(Qt::WA_SetFont)});
+    }
+}
+
+void Zoom::followFont(QWidget* w) {
+    fonts_.push_back({w, QRect(), w->font(), true});
+}
+
+void Zoom::apply(qreal scale) {
+    if (!panel_ || scale <= 0) {
+        return;
+    }
+    scale_ = scale;
+    const bool laidOut = qFuzzyCompare(scale, 1.0);
+    panel_->setFixedSize(laidOut ? size_ : scaled(QRect(QPoint(), size_), scale).size());
+    for (const Item& item : fonts_) {
+        if (item.widget) {
+            item.widget->setFont(laidOut ? item.font : scaled(item.font, scale));
+        }
+    }
+    for (const Item& item : items_) {
+        QWidget* w = item.widget;
+        if (!w) {
+            continue;
+        }
+        if (w != panel_) {
+            w->setGeometry(laidOut ? item.rect : scaled(item.rect, scale));
+        }
+        // The game's own controls draw as laid out, scaled to the size they now have: their
+        // text scales with the drawing, so their font stays as it is.
+        const QSize at = laidOut ? QSize() : item.rect.size();
+        if (auto* b = qobject_cast<ClassicButton*>(w)) {
+            b->setLaidOutSize(at);
+        } else if (auto* i = qobject_cast<ImageBox*>(w)) {
+            i->setLaidOutSize(at);
+        } else if (auto* s = qobject_cast<Shape*>(w)) {
+            s->setLaidOutSize(at);
+        } else if (item.ownFont) {
+            w->setFont(laidOut ? item.font : scaled(item.font, scale));
+        }
+    }
+}
+
+QRect drawAsLaidOut(QPainter& p, const QWidget* w, QSize laidOut) {
+    if (!laidOut.isValid() || laidOut.isEmpty() || laidOut == w->size()) {
+        return w->rect();
+    }
+    p.scale(qreal(w->width()) / laidOut.width(), qreal(w->height()) / laidOut.height());
+    p.setRenderHint(QPainter::SmoothPixmapTransform);
+    return QRect(QPoint(), laidOut);
+}
