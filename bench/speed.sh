@@ -7,6 +7,7 @@
 #   RUNS=9 IDLE_SECONDS=30 bench/speed.sh build-bench
 #   START_CUE=1 RUNS=7 bench/speed.sh (the start cue plays, as in real play, on a sound server)
 #   XVFB_DISPLAY=71 bench/speed.sh    (that display number; by default Xvfb picks a free one)
+#   GAME_ARGS=--fullscreen bench/speed.sh (the game started with these arguments)
 #
 # Needs Xvfb, openbox, xdotool and xprop; with START_CUE=1 also PulseAudio, which
 # scripts/start-audio.sh starts when no server answers and leaves running, as the sound tests
@@ -20,6 +21,7 @@ start_cue=${START_CUE:-0}
 idle_seconds=${IDLE_SECONDS:-30}
 timeout_s=${WINDOW_TIMEOUT:-30}
 xvfb_display=${XVFB_DISPLAY:-}
+read -r -a game_args <<<"${GAME_ARGS:-}"
 
 for tool in Xvfb openbox xdotool xprop; do
     command -v "$tool" >/dev/null || { echo "speed.sh: $tool is missing" >&2; exit 2; }
@@ -158,7 +160,7 @@ bare_run() {
 game_run() {
     local t0 t1 t2 t3 start_id
     t0=$(now_ms)
-    "$game" >/dev/null 2>&1 &
+    "$game" "${game_args[@]}" >/dev/null 2>&1 &
     last_pid=$!
     pids+=("$last_pid")
     start_id=$(wait_visible "$last_pid")
@@ -191,7 +193,7 @@ column_range() {  # column_range <file> <column> [divisor] [unit]: "min-max unit
         END {f = (d == 1) ? "%d-%d%s" : "%.1f-%.1f%s"; printf f, lo / d, hi / d, u}' "$1"
 }
 
-echo "speed.sh: $runs runs on $DISPLAY, build $build, $(date -u +%Y-%m-%dT%H:%MZ)"
+echo "speed.sh: $runs runs on $DISPLAY, build $build, $(date -u +%Y-%m-%dT%H:%MZ)${GAME_ARGS:+, game args $GAME_ARGS}"
 if ((start_cue)); then
     echo "the start cue plays: $cue_ms ms ($(pactl info 2>/dev/null | grep -m1 '^Server Name' || echo 'sound server'))"
 fi
