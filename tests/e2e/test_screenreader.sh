@@ -84,14 +84,16 @@ expect_french() {
     export SR_WIN_OK='OK !'
 }
 
-# listen <language> <board side> <expectations>: plays one game in that language (a LANGUAGE
-# value such as "de", or "" for English) on that board by AT-SPI alone and checks what is heard.
+# listen <language> <board side> <expectations> [game argument…]: plays one game in that
+# language (a LANGUAGE value such as "de", or "" for English) on that board by AT-SPI alone and
+# checks what is heard.
 listen() {
     local language=$1 side=$2 run="screenreader-${1:-en}-$2"
     "$3"
     export SR_GRID=$side
     local args=()
     [ "$side" -eq 4 ] || args=(--grid "$side")
+    args+=("${@:4}")
     e2e_log "$run: LANGUAGE=$language ${args[*]}"
     E2E_LANGUAGE=$language e2e_start_game "${args[@]}"
     if ! timeout 120 "$PY" "$HELPER" play "$E2E_GAME_PID" >"$E2E_WORK/$run.log" 2>&1; then
@@ -124,6 +126,7 @@ listen "" 4 expect_english
 listen de 4 expect_german
 listen fr 4 expect_french
 listen "" 5 expect_english
+listen "" 4 expect_english --fullscreen
 # Another language or board size is one more line.
 
 echo "PASS: $E2E_NAME"

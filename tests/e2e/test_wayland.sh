@@ -124,10 +124,21 @@ read_protocol() {
         parent[p] = game[s] ? s : -1
         if (game[s]) popups++
     }
+    / -> xdg_toplevel@[0-9]+\.set_fullscreen\(/ {
+        t = $0; sub(/.*-> xdg_toplevel@/, "", t); t = id("@" t); full[surface[t]] = 1
+    }
+    / -> xdg_toplevel@[0-9]+\.unset_fullscreen\(/ {
+        t = $0; sub(/.*-> xdg_toplevel@/, "", t); t = id("@" t); full[surface[t]] = 0
+    }
     /[^>] xdg_popup@[0-9]+\.configure\(/ {
         p = $0; sub(/.*xdg_popup@/, "", p); p = id("@" p)
         c = $0; sub(/.*configure\(/, "", c); split(c, a, /, */)
-        if (parent[p] >= 0) { if (a[1] + 0 >= width[parent[p]]) beside++; else over++ }
+        # Over a full-screen game window the hint has no room beside it: it opens inside.
+        if (parent[p] >= 0) {
+            if (full[parent[p]]) inside++
+            else if (a[1] + 0 >= width[parent[p]]) beside++
+            else over++
+        }
     }
     / -> xdg_toplevel@[0-9]+\.set_minimized\(/ {
         t = $0; sub(/.*-> xdg_toplevel@/, "", t); if (gametop[id("@" t)]) minimised++
@@ -136,8 +147,8 @@ read_protocol() {
         t = $0; sub(/.*-> xdg_toplevel@/, "", t); if (gametop[id("@" t)]) maximised++
     }
     END {
-        printf "parents=%d\npopups=%d\nbeside=%d\nover=%d\nminimised=%d\nmaximised=%d\n",
-            parents, popups, beside, over, minimised, maximised
+        printf "parents=%d\npopups=%d\nbeside=%d\nover=%d\ninside=%d\nminimised=%d\nmaximised=%d\n",
+            parents, popups, beside, over, inside, minimised, maximised
     }' "$1"
 }
 count() { sed -n "s/^$1=//p" <<<"$2"; }
@@ -167,5 +178,6 @@ echo
 [ "$(count minimised "$protocol")" -ge 1 ] ||
     fail "the caption's minimise box did not ask the compositor to minimise the game window"
 [ "$(count maximised "$protocol")" -eq 0 ] || fail "the game window asked to be maximised"
+[ "$(count inside "$protocol")" -ge 1 ] || fail "no hint opened over the full-screen game window"
 ls "$WORK"/shots/*.png >/dev/null 2>&1 || fail "no screenshot was taken"
 echo "PASS: test_wayland"

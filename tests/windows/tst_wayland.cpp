@@ -4,6 +4,7 @@
 // screenshooter allowed; on any other platform it skips.
 #include <QDir>
 #include <QProcess>
+#include <QScreen>
 #include <QTemporaryDir>
 #include <cstring>
 
@@ -173,6 +174,41 @@ class TestWayland : public QObject {
                                 .arg(at.y() + offset.y())));
         qInfo("the game window shows at %d,%d, the hint at %d,%d", at.x(), at.y(),
               at.x() + offset.x(), at.y() + offset.y());
+    }
+
+    // Full screen: the compositor gives the game window the whole output; the caption goes,
+    // the game grows, and the hint opens over it in the top right corner, whole on the screen.
+    // Leaving gives back the window as it was.
+    void fullScreenFillsTheOutput() {
+        Main& m = fx.shownMain();
+        const QSize windowed = m.size();
+        auto* bar = m.findChild<CaptionBar*>();
+        m.setFullScreen(true);
+        QTRY_COMPARE_WITH_TIMEOUT(m.size(), m.screen()->geometry().size(), 5000);
+        QVERIFY(!bar->isVisible());
+        QTRY_VERIFY(m.Picture2()->width() > 400);
+
+        m.cmdHint_Click();
+        QWidget* hint = m.hint();
+        QVERIFY(QTest::qWaitForWindowExposed(hint));
+        const QPoint offset = hint->geometry().topLeft() - m.geometry().topLeft();
+        QVERIFY(offset.x() + hint->width() <= m.width() && offset.y() >= 0);
+        QTest::qWait(300);
+        QString why;
+        const QImage shot = screenshot(&why);
+        QVERIFY2(!shot.isNull(), qPrintable(why));
+        QVERIFY2(shows(shot, offset, rgb(hint->grab().toImage())),
+                 "the hint does not show whole over the full-screen game");
+        const QRect board(m.Picture2()->mapTo(&m, QPoint(0, 0)), m.Picture2()->size());
+        QVERIFY2(shows(shot, board.topLeft(), rgb(m.grab(board).toImage())),
+                 "the board does not show as the game paints it");
+        qInfo("full screen %dx%d, board %dx%d at %d,%d, hint at %d,%d", m.width(), m.height(),
+              board.width(), board.height(), board.x(), board.y(), offset.x(), offset.y());
+
+        click(hint->findChild<ClassicButton*>(QStringLiteral("Command1")));
+        m.setFullScreen(false);
+        QTRY_COMPARE_WITH_TIMEOUT(m.size(), windowed, 5000);
+        QVERIFY(bar->isVisible());
     }
 };
 
