@@ -393,11 +393,12 @@ void BoardView::paintEvent(QPaintEvent*) {
     }
     if (hasFocus() && !focusByMouse_) {
         // Drawn over the tile, never taking room from it: yellow on a dark edge shows on any
-        // picture.
-        const QRect frame = cellRect(focus_).adjusted(4, 4, -4, -4);
-        p.setPen(QPen(QColor(0x2B, 0x2B, 0x3A), 8));
+        // picture. As thick for the eye at any scale of the board.
+        const qreal k = qreal(s) / kPictureSide;
+        const QRectF frame = QRectF(cellRect(focus_)).adjusted(4 * k, 4 * k, -4 * k, -4 * k);
+        p.setPen(QPen(QColor(0x2B, 0x2B, 0x3A), 8 * k));
         p.drawRect(frame);
-        p.setPen(QPen(QColor(0xFF, 0xD2, 0x3F), 4));
+        p.setPen(QPen(QColor(0xFF, 0xD2, 0x3F), 4 * k));
         p.drawRect(frame);
     }
 }
