@@ -164,7 +164,7 @@ void Main::buildWindow() {
     ImageBox* backdrop = makeImage(client_, "Image2", {2, 1, 774, 511});
     backdrop->setStretch(true);
     backdrop->setCompactCache(true);
-    backdrop->setPicture(Picture::fromFile(QStringLiteral(":/art/backdrop.jpg")));
+    backdrop->setPicture(Picture::fromFile(QStringLiteral(":/art/backdrop.png")));
     makeShape(client_, "Shape2", Shape::Rectangle, {41, 41, 418, 418}, QColor(0x68, 0x57, 0x66),
               QColor(0xE0, 0xE0, 0xE0), 2);
     makeLabel(client_, "Label2", tr("Use Your Own Picture !"), {512, 358, 188, 109},
@@ -182,7 +182,7 @@ void Main::buildWindow() {
               Qt::AlignCenter);
     makeLabel(client_, "Label1_0", tr("Back"), {529, 140, 73, 19}, small, brown, grey,
               Qt::AlignCenter);
-    makeImage(client_, "Image3", {496, 30, 218, 57}, QStringLiteral("banner.jpg"));
+    makeImage(client_, "Image3", {496, 30, 218, 57}, QStringLiteral("banner.png"));
 
     // Buttons, in their tab order.
     const QFont plain = platform::font("MS Sans Serif", 8.25);

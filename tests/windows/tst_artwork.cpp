@@ -137,8 +137,8 @@ class TestArtwork : public QObject {
         QTest::newRow("previous arrow") << "arrow_left.png" << QSize(82, 90) << true;
         QTest::newRow("next arrow") << "arrow_right.png" << QSize(82, 90) << true;
         QTest::newRow("notepad") << "notepad.png" << QSize(32, 32) << true;
-        QTest::newRow("backdrop") << "backdrop.jpg" << QSize(760, 495) << false;
-        QTest::newRow("title banner") << "banner.jpg" << QSize(218, 57) << false;
+        QTest::newRow("backdrop") << "backdrop.png" << QSize(760, 495) << false;
+        QTest::newRow("title banner") << "banner.png" << QSize(218, 57) << false;
         QTest::newRow("start title") << "start_title.png" << QSize(350, 297) << false;
         QTest::newRow("graduates badge") << "start_badge.png" << QSize(130, 130) << true;
         QTest::newRow("about logo") << "about_logo.png" << QSize(315, 88) << false;

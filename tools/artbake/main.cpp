@@ -1,6 +1,6 @@
 // artbake: reduces a rendered picture to a compact file for embedding or shipping.
 // Usage: artbake [--colors N] [--alpha] input.png output.(png|jpg|gif|bmp)
-// --colors 0 keeps full colour (for JPEG backdrops); otherwise median-cut to N colours.
+// --colors 0 keeps full colour (the backdrop, the banner); otherwise median-cut to N colours.
 #include <QCoreApplication>
 #include <QFile>
 #include <QImage>
@@ -68,7 +68,9 @@ int main(int argc, char** argv) {
         writer.setQuality(92);
         result = result.convertToFormat(QImage::Format_RGB32);
     } else if (ext == "png") {
-        writer.setCompression(9);
+        // Qt's PNG writer takes the deflate level from the quality: 0 packs tightest.
+        // (setCompression(9) wrote the pixels stored, not deflated.)
+        writer.setQuality(0);
     }
     if (!writer.write(result)) {
         std::fprintf(stderr, "artbake: cannot write %s: %s\n", qPrintable(out),
