@@ -2,6 +2,7 @@
 // (or the card is cancelled).
 #include <QApplication>
 #include <QCommandLineParser>
+#include <QProxyStyle>
 #include <QTimer>
 #include <cstdio>
 
@@ -14,6 +15,22 @@
 void tessaroInitResources();
 
 namespace {
+
+// The desktop's style, but for one icon. A menu bar asks for its overflow button's icon when it
+// is made, and Qt reads that icon's file by asking every image plugin about it: the GIF, ICO,
+// JPEG and SVG readers (and the JPEG and SVG libraries) would be loaded at start for nothing.
+// The game's two menus never overflow, so that button is given no icon.
+class GameStyle : public QProxyStyle {
+  public:
+    QIcon standardIcon(StandardPixmap icon, const QStyleOption* option,
+                       const QWidget* widget) const override {
+        if (icon == SP_ToolBarHorizontalExtensionButton ||
+            icon == SP_ToolBarVerticalExtensionButton) {
+            return QIcon();
+        }
+        return QProxyStyle::standardIcon(icon, option, widget);
+    }
+};
 
 // What the program calls itself in its answers, whatever path it was started by.
 constexpr char kCommand[] = "tessaro";
@@ -127,6 +144,7 @@ int main(int argc, char** argv) {
     QApplication::setDesktopFileName(QStringLiteral("example.pebblewick.Tessaro"));
     // The game decides when the program ends, not the last visible window.
     QApplication::setQuitOnLastWindowClosed(false);
+    QApplication::setStyle(new GameStyle);
 
     const int grid = parser.value(QStringLiteral("grid")).toInt();
 

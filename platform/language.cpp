@@ -95,11 +95,13 @@ QString pickLanguage(const QString& language, const QString& lcAll, const QStrin
 }
 
 QStringList shippedLanguages() {
+    // Matched by hand: a name filter would compile a regular expression, and load the regex
+    // library, for this one look at the start.
     QStringList codes;
-    const QStringList files =
-        QDir(QStringLiteral(":/i18n")).entryList({QStringLiteral("tessaro_*.qm")}, QDir::Files);
-    for (const QString& f : files) {
-        codes << f.mid(8, f.size() - 8 - 3);
+    for (const QString& f : QDir(QStringLiteral(":/i18n")).entryList(QDir::Files, QDir::Name)) {
+        if (f.startsWith(u"tessaro_") && f.endsWith(u".qm")) {
+            codes << f.mid(8, f.size() - 8 - 3);
+        }
     }
     return codes;
 }

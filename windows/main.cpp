@@ -45,7 +45,7 @@ Main::Main(int grid, platform::Services services) : board_(grid), services_(std:
     dealTimer_.setInterval(0);
     connect(&dealTimer_, &QTimer::timeout, this, &Main::dealStep);
     connect(&sound(), &platform::Sound::cueEnded, this, &Main::cueEnded);
-    picture1_ = QImage(QStringLiteral(":/art/startup.png"));
+    picture1_ = readArt(QStringLiteral(":/art/startup.png"));
 }
 
 Main::~Main() {
@@ -63,7 +63,7 @@ platform::Sound& Main::sound() {
 }
 
 QImage Main::picStore(int n) {
-    return QImage(QStringLiteral(":/art/gallery/%1.png").arg(n, 2, 10, QChar('0')));
+    return readArt(QStringLiteral(":/art/gallery/%1.png").arg(n, 2, 10, QChar('0')));
 }
 
 Main::Phase Main::phase() const {

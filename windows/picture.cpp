@@ -1,5 +1,6 @@
 #include "picture.h"
 
+#include <QFileInfo>
 #include <QImageReader>
 #include <QPixmap>
 
@@ -30,14 +31,14 @@ QImage Picture::image() const {
     if (!d_->image.isNull() || d_->path.isEmpty()) {
         return d_->image;
     }
-    return QImage(d_->path);
+    return readArt(d_->path);
 }
 
 QImage Picture::imageForScale(qreal dpr) const {
     if (d_ && dpr > 1.0 && d_->image.isNull() && !d_->path.isEmpty()) {
         const int dot = int(d_->path.lastIndexOf('.'));
         if (dot > 0) {
-            QImage sharp(d_->path.left(dot) + QStringLiteral("@2x") + d_->path.mid(dot));
+            QImage sharp = readArt(d_->path.left(dot) + QStringLiteral("@2x") + d_->path.mid(dot));
             if (!sharp.isNull()) {
                 sharp.setDevicePixelRatio(2.0);
                 return sharp;
@@ -54,13 +55,21 @@ QSize Picture::pixelSize() const {
     if (!d_->image.isNull()) {
         return d_->image.size();
     }
-    return QImageReader(d_->path).size();
+    QImageReader reader(d_->path, QFileInfo(d_->path).suffix().toLatin1());
+    reader.setAutoDetectImageFormat(false);
+    return reader.size();
+}
+
+QImage readArt(const QString& path) {
+    QImageReader reader(path, QFileInfo(path).suffix().toLatin1());
+    reader.setAutoDetectImageFormat(false);
+    return reader.read();
 }
 
 QIcon cubeIcon() {
     QIcon icon;
     for (const char* path : {":/art/cube.png", ":/art/cube@2x.png", ":/art/cube256.png"}) {
-        const QPixmap pixmap(QString::fromLatin1(path));
+        const QPixmap pixmap = QPixmap::fromImage(readArt(QString::fromLatin1(path)));
         if (!pixmap.isNull()) {
             icon.addPixmap(pixmap);
         }

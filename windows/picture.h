@@ -29,6 +29,10 @@ class Picture {
     std::shared_ptr<const Data> d_;
 };
 
+// Built-in art (":/art/…"), read by the format its name gives. Plain QImage loading asks every
+// image plugin about the file first, which loads them all (and the libraries behind them).
+QImage readArt(const QString& path);
+
 // The game's window icon, the cube, sharp at both scales. Made from pictures directly so no
 // icon-engine plugin is loaded for it.
 QIcon cubeIcon();
