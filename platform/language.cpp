@@ -140,10 +140,6 @@ QString installTranslations() {
     return code;
 }
 
-QString currentLanguage() {
-    return chosen();
-}
-
 QString localizedFile(const QString& path) {
     const QString code = chosen();
     if (code.isEmpty()) {

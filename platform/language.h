@@ -24,9 +24,6 @@ QStringList shippedLanguages();
 // created afterwards speak it. Returns the chosen code, "" for English.
 QString installTranslations();
 
-// The code installTranslations() chose last; "" for English.
-QString currentLanguage();
-
 // `path` with the language put before its extension ("help/Tessaro.html" ->
 // "help/Tessaro.de.html") when such a file exists for the current language, else `path`.
 QString localizedFile(const QString& path);
