@@ -37,10 +37,14 @@ QImage Picture::image() const {
 QImage Picture::imageForScale(qreal dpr) const {
     if (d_ && dpr > 1.0 && d_->image.isNull() && !d_->path.isEmpty()) {
         const int dot = int(d_->path.lastIndexOf('.'));
-        if (dot > 0) {
-            QImage sharp = readArt(d_->path.left(dot) + QStringLiteral("@2x") + d_->path.mid(dot));
+        for (const int factor : {4, 2}) {
+            if (dot <= 0 || dpr <= factor / 2) {
+                continue;
+            }
+            QImage sharp = readArt(d_->path.left(dot) + QStringLiteral("@%1x").arg(factor) +
+                                   d_->path.mid(dot));
             if (!sharp.isNull()) {
-                sharp.setDevicePixelRatio(2.0);
+                sharp.setDevicePixelRatio(factor);
                 return sharp;
             }
         }

@@ -18,8 +18,9 @@ class Picture {
 
     bool isEmpty() const { return !d_; }
     QImage image() const;
-    // The pixels for a display scaled by `dpr`: a file's sharp "@2x" twin where one exists
-    // (its device pixel ratio set, so it draws at the same logical size), else image().
+    // The pixels for a display scaled by `dpr` (or a game drawn larger): a file's sharp "@4x"
+    // copy above 2, its "@2x" above 1, where one exists (its device pixel ratio set, so it
+    // draws at the same logical size), else image().
     QImage imageForScale(qreal dpr) const;
     QSize pixelSize() const;
 

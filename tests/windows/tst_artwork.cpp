@@ -2,6 +2,7 @@
 #include <QtTest>
 
 #include "core/gallery.h"
+#include "windows/picture.h"
 
 void tessaroInitResources();
 
@@ -133,22 +134,24 @@ class TestArtwork : public QObject {
         QTest::addColumn<QString>("name");
         QTest::addColumn<QSize>("size");
         QTest::addColumn<bool>("transparentSurround");
-        QTest::newRow("window icon") << "cube.png" << QSize(32, 32) << true;
-        QTest::newRow("previous arrow") << "arrow_left.png" << QSize(82, 90) << true;
-        QTest::newRow("next arrow") << "arrow_right.png" << QSize(82, 90) << true;
-        QTest::newRow("notepad") << "notepad.png" << QSize(32, 32) << true;
-        QTest::newRow("backdrop") << "backdrop.png" << QSize(760, 495) << false;
-        QTest::newRow("title banner") << "banner.png" << QSize(218, 57) << false;
-        QTest::newRow("start title") << "start_title.png" << QSize(350, 297) << false;
-        QTest::newRow("graduates badge") << "start_badge.png" << QSize(130, 130) << true;
-        QTest::newRow("about logo") << "about_logo.png" << QSize(315, 88) << false;
-        QTest::newRow("smiley") << "smiley.png" << QSize(32, 32) << true;
-        QTest::newRow("hand cursor") << "hand.png" << QSize(32, 32) << true;
+        QTest::addColumn<bool>("fullScreen");  // the game window's: a four-times copy too
+        QTest::newRow("window icon") << "cube.png" << QSize(32, 32) << true << false;
+        QTest::newRow("previous arrow") << "arrow_left.png" << QSize(82, 90) << true << true;
+        QTest::newRow("next arrow") << "arrow_right.png" << QSize(82, 90) << true << true;
+        QTest::newRow("notepad") << "notepad.png" << QSize(32, 32) << true << true;
+        QTest::newRow("backdrop") << "backdrop.png" << QSize(760, 495) << false << true;
+        QTest::newRow("title banner") << "banner.png" << QSize(218, 57) << false << true;
+        QTest::newRow("start title") << "start_title.png" << QSize(350, 297) << false << false;
+        QTest::newRow("graduates badge") << "start_badge.png" << QSize(130, 130) << true << false;
+        QTest::newRow("about logo") << "about_logo.png" << QSize(315, 88) << false << false;
+        QTest::newRow("smiley") << "smiley.png" << QSize(32, 32) << true << false;
+        QTest::newRow("hand cursor") << "hand.png" << QSize(32, 32) << true << false;
     }
     void windowArtwork() {
         QFETCH(QString, name);
         QFETCH(QSize, size);
         QFETCH(bool, transparentSurround);
+        QFETCH(bool, fullScreen);
         const QImage img(":/art/" + name);
         QVERIFY(!img.isNull());
         QCOMPARE(img.size(), size);
@@ -158,6 +161,14 @@ class TestArtwork : public QObject {
         const int dot = int(name.lastIndexOf('.'));
         const QImage sharp(":/art/" + name.left(dot) + "@2x" + name.mid(dot));
         QCOMPARE(sharp.size(), size * 2);
+        const QImage sharper(":/art/" + name.left(dot) + "@4x" + name.mid(dot));
+        QCOMPARE(sharper.size(), fullScreen ? size * 4 : QSize(0, 0));
+        if (fullScreen) {
+            // What a full-screen game at scale 3 draws its art from.
+            const QImage chosen = Picture::fromFile(":/art/" + name).imageForScale(3.0);
+            QCOMPARE(chosen.size(), size * 4);
+            QCOMPARE(chosen.devicePixelRatio(), 4.0);
+        }
     }
 
     void handCursorPointsWithItsFingertipAtTheHotSpot() {

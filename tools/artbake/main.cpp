@@ -1,6 +1,8 @@
 // artbake: reduces a rendered picture to a compact file for embedding or shipping.
-// Usage: artbake [--colors N] [--alpha] input.png output.(png|jpg|gif|bmp)
+// Usage: artbake [--colors N] [--alpha] [--mirror] input.png output.(png|jpg|gif|bmp)
 // --colors 0 keeps full colour (the backdrop, the banner); otherwise median-cut to N colours.
+// --mirror flips the picture left to right first (the Next arrow is the Back arrow's mirror,
+// pixel for pixel, at every size).
 #include <QCoreApplication>
 #include <QFile>
 #include <QImage>
@@ -15,25 +17,32 @@ int main(int argc, char** argv) {
     const QStringList args = app.arguments();
     int colours = 256;
     bool alpha = false;
+    bool mirror = false;
     QStringList files;
     for (int i = 1; i < args.size(); ++i) {
         if (args[i] == "--colors" && i + 1 < args.size()) {
             colours = args[++i].toInt();
         } else if (args[i] == "--alpha") {
             alpha = true;
+        } else if (args[i] == "--mirror") {
+            mirror = true;
         } else {
             files << args[i];
         }
     }
     if (files.size() != 2) {
         std::fprintf(stderr,
-                     "usage: artbake [--colors N] [--alpha] in.png out.(png|jpg|gif|bmp)\n");
+                     "usage: artbake [--colors N] [--alpha] [--mirror] in.png "
+                     "out.(png|jpg|gif|bmp)\n");
         return 2;
     }
     QImage in(files[0]);
     if (in.isNull()) {
         std::fprintf(stderr, "artbake: cannot read %s\n", qPrintable(files[0]));
         return 1;
+    }
+    if (mirror) {
+        in = in.mirrored(true, false);
     }
     const QString out = files[1];
     const QString ext = out.section('.', -1).toLower();
