@@ -328,7 +328,7 @@ void Main::fitStage() {
     const QSize room = size();
     // Scale 1 first, so the scale is taken from the game as laid out.
     zoom_->apply(1.0);
-    QSize laidOut = stage_->sizeHint();
+    const QSize laidOut = stage_->sizeHint();
     qreal s =
         std::min(qreal(room.width()) / laidOut.width(), qreal(room.height()) / laidOut.height());
     for (int tries = 0; tries < 3 && s > 0; ++tries) {
