@@ -21,17 +21,27 @@ void SizeHook::pause(bool on) {
 }
 
 bool SizeHook::eventFilter(QObject* watched, QEvent* event) {
-    if (paused_) {
+    // Full screen is the game's own (the window follows the window manager into it): only a
+    // size or a maximised state given outside it is undone.
+    const auto outsideFullScreen = [this] {
+        return !paused_ && !(window_->windowState() & Qt::WindowFullScreen);
+    };
+    if (watched != window_ || !outsideFullScreen()) {
         return false;
     }
-    if (watched == window_ && event->type() == QEvent::Resize && window_->size() != size_) {
-        // Posted, so the window system's own resize completes before we undo it.
-        QTimer::singleShot(0, window_, [w = window_, s = size_] { w->resize(s); });
+    if (event->type() == QEvent::Resize && window_->size() != size_) {
+        // Posted, so the window system's own resize completes before we undo it; by then the
+        // window may have gone full screen.
+        QTimer::singleShot(0, this, [this, outsideFullScreen] {
+            if (outsideFullScreen()) {
+                window_->resize(size_);
+            }
+        });
     }
-    if (watched == window_ && event->type() == QEvent::WindowStateChange &&
-        (window_->windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen))) {
-        QTimer::singleShot(0, window_, [w = window_] {
-            w->setWindowState(w->windowState() & ~(Qt::WindowMaximized | Qt::WindowFullScreen));
+    if (event->type() == QEvent::WindowStateChange &&
+        (window_->windowState() & Qt::WindowMaximized)) {
+        QTimer::singleShot(0, this, [this] {
+            window_->setWindowState(window_->windowState() & ~Qt::WindowMaximized);
         });
     }
     return false;

@@ -1,7 +1,8 @@
-// Keeps the Main window at its design size whatever the window manager or the player tries.
-// Size hints (minimum = maximum) stop sizing at the window manager; HookedWndProc, an event
-// filter on the window, puts the size back should a resize get through anyway. Moving,
-// minimising, restoring and closing pass untouched.
+// Keeps the Main window at its design size whatever the window manager or the player tries,
+// but for full screen, the game's own. Size hints (minimum = maximum) stop sizing at the
+// window manager; HookedWndProc, an event filter on the window, puts the size back should a
+// resize get through anyway, and undoes maximising. Moving, minimising, restoring, going full
+// screen and closing pass untouched.
 #pragma once
 
 #include <QObject>

@@ -301,6 +301,8 @@ void Main::setFullScreen(bool on) {
         pal.setColor(QPalette::Window, stage_->palette().color(QPalette::Window));
         setPalette(pal);
         showFullScreen();
+        // The window system may have sized the window already (its own full-screen command).
+        fitStage();
     } else {
         zoom_->apply(1.0);
         if (bar) {
@@ -317,10 +319,32 @@ void Main::setFullScreen(bool on) {
     drawCarry();
 }
 
+void Main::changeEvent(QEvent* e) {
+    QWidget::changeEvent(e);
+    if (e->type() == QEvent::WindowStateChange && e->spontaneous()) {
+        // The window manager's own way into full screen or out of it is the game's too.
+        const bool full = windowState() & Qt::WindowFullScreen;
+        if (started_ && full != fullScreen_) {
+            setFullScreen(full);
+        }
+    }
+}
+
 void Main::resizeEvent(QResizeEvent* e) {
     QWidget::resizeEvent(e);
     if (fullScreen_) {
         fitStage();
+    }
+    if (hint_ && hint_->isVisible()) {
+        // Into full screen or out of it: the open hint keeps to its place by the game.
+        placeBesideMain(hint_, this);
+    }
+}
+
+void Main::moveEvent(QMoveEvent* e) {
+    QWidget::moveEvent(e);
+    if (fullScreen_ && hint_ && hint_->isVisible()) {
+        placeBesideMain(hint_, this);  // full screen on another screen
     }
 }
 

@@ -145,16 +145,50 @@ e2e_measure_main "$MAIN_WIN" "$E2E_SHOT"
 [ "$CX" -eq "$GX" ] || e2e_fail "client area at x $CX, window at $GX"
 [ "$GH" -eq $((E2E_CLIENT_H + CY - GY)) ] || e2e_fail "Main is $GH high, not 517 + menu bar"
 # No resize grip: the window manager's frame is as thin below as at the sides.
-ext=$(xprop -id "$MAIN_WIN" _NET_FRAME_EXTENTS | sed -n 's/.*= *//p' | tr -d ' ')
-IFS=, read -r left _ _ bottom <<<"$ext"
-[ "$bottom" -eq "$left" ] || e2e_fail "back in the window, the frame has a grip (extents $ext)"
+no_grip() {
+    local ext left bottom
+    ext=$(xprop -id "$MAIN_WIN" _NET_FRAME_EXTENTS | sed -n 's/.*= *//p' | tr -d ' ')
+    IFS=, read -r left _ _ bottom <<<"$ext"
+    [ "$bottom" -eq "$left" ] || e2e_fail "back in the window, the frame has a grip (extents $ext)"
+}
+no_grip
 e2e_wait 10 e2e_board_shows "$E2E_ART/gallery/01.png" ||
     e2e_fail "back in the window the board does not show the next gallery picture exactly (see $E2E_SHOT)"
 e2e_log "F11 returned to ${GW}x$GH, client 777 x 517 at $CX,$CY"
+
+# wm_fullscreen <1|0>: the window manager's own full-screen command (a key or menu of its
+# own), sent to Main as a _NET_WM_STATE request: into full screen (1) or out of it (0).
+wm_fullscreen() {
+    /usr/bin/python3 - "$MAIN_WIN" "$1" <<'PY'
+import sys
+from Xlib import X, display, protocol
+d = display.Display()
+win = d.create_resource_object("window", int(sys.argv[1]))
+state, full = d.intern_atom("_NET_WM_STATE"), d.intern_atom("_NET_WM_STATE_FULLSCREEN")
+event = protocol.event.ClientMessage(window=win, client_type=state,
+                                     data=(32, [int(sys.argv[2]), full, 0, 1, 0]))
+d.screen().root.send_event(event, event_mask=X.SubstructureRedirectMask | X.SubstructureNotifyMask)
+d.flush()
+PY
+}
 
 # F11 again and Escape: full screen and back once more.
 xdotool key F11
 e2e_wait 10 full_size || e2e_fail "F11 did not make the game full screen again"
 xdotool key Escape
 e2e_wait 10 windowed || e2e_fail "Escape did not return to the window"
-e2e_log "full screen at scale $SCALE_1000/1000, solved, back with F11 and Escape"
+
+# The window manager's way in is the game's full screen, scaled; its way out the exact window.
+wm_fullscreen 1
+e2e_wait 10 full_size || e2e_fail "the window manager's full screen left Main ${GW}x$GH"
+scaled() { field wm-full && [ "$FW" -ge 600 ]; }
+e2e_wait 10 scaled || e2e_fail "in the window manager's full screen the game is not scaled (see $E2E_SHOT)"
+wm_fullscreen 0
+e2e_wait 10 windowed || e2e_fail "out of the window manager's full screen Main is ${GW}x$GH"
+e2e_shot wm-windowed
+e2e_measure_main "$MAIN_WIN" "$E2E_SHOT"
+[ "$GH" -eq $((E2E_CLIENT_H + CY - GY)) ] || e2e_fail "Main is $GH high, not 517 + menu bar"
+# (openbox keeps the grip it drew while the window could take the screen's size: left by the
+# window manager's hand, the window's size is fixed again only once the game hears of it, and
+# openbox does not redraw its frame for that. The grip resizes nothing: the hints are fixed.)
+e2e_log "full screen at scale $SCALE_1000/1000, solved, back with F11 and Escape; the window manager's own full screen followed"

@@ -1,0 +1,200 @@
+// Full screen, on screens of three shapes (the offscreen platform is given them): the whole
+// game scaled uniformly, centred on the game's ground, played at the scale, and back to the
+// exact window; the window system's own way into full screen and out of it.
+#include <QApplication>
+#include <QDir>
+#include <QScreen>
+#include <QTemporaryDir>
+#include <QWindow>
+
+#include "windows/boardview.h"
+#include "windows/hint.h"
+#include "windowsfixture.h"
+
+using namespace wfix;
+
+namespace {
+
+QWidget* client(Main& m) {
+    return child<QWidget>(&m, "client");
+}
+
+QScreen* screenNamed(const QString& name) {
+    for (QScreen* s : QGuiApplication::screens()) {
+        if (s->name() == name) {
+            return s;
+        }
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+class TestFullScreen : public QObject {
+    Q_OBJECT
+    Fixture fx_;
+
+  private slots:
+    void initTestCase() {
+        Fixture::initCase();
+        QVERIFY(screenNamed("wide"));
+    }
+    void init() { fx_.setUp(); }
+    void cleanup() { fx_.tearDown(); }
+
+    // Full screen: the whole game scaled uniformly to the screen and centred on the game's
+    // ground; a click at a scaled cell swaps the right tiles, the board shows the picture at
+    // the scale, and F11 puts every control back exactly where it was.
+    void fullScreen_data() {
+        QTest::addColumn<QString>("name");
+        QTest::newRow("wide 1920 x 1080") << "wide";
+        QTest::newRow("4:3 1024 x 768") << "four-three";
+        QTest::newRow("tall 900 x 1400") << "tall";
+    }
+    void fullScreen() {
+        QFETCH(QString, name);
+        fx_.setUp(solvedDeal());
+        Main& m = fx_.shownMain();
+        QVERIFY(QTest::qWaitForWindowActive(&m));
+        QScreen* on = screenNamed(name);
+        QVERIFY(on);
+        m.windowHandle()->setScreen(on);
+        const QSize screen = on->geometry().size();
+        const QSize windowed = m.size();
+        QWidget* area = client(m);
+        QHash<QWidget*, QRect> laidOut;
+        for (QWidget* w : area->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+            laidOut.insert(w, w->geometry());
+        }
+
+        m.cmdHint_Click();  // open across the change, never over the board
+        QTest::keyClick(&m, Qt::Key_F11);
+        QVERIFY(m.fullScreen());
+        QTRY_COMPARE(m.size(), screen);
+        QTRY_VERIFY(area->width() > Main::ClientWidth);
+        const qreal s = area->width() / qreal(Main::ClientWidth);
+        const QWidget* stage = area->parentWidget();
+        // Fits, fills one way, and sits in the middle.
+        QVERIFY(stage->width() <= screen.width() && stage->height() <= screen.height());
+        QVERIFY(stage->width() >= screen.width() * 0.99 ||
+                stage->height() >= screen.height() * 0.99);
+        QVERIFY((stage->geometry().center() - m.rect().center()).manhattanLength() <= 2);
+        QVERIFY(qAbs(area->height() - Main::ClientHeight * s) <= 1);
+        for (auto it = laidOut.cbegin(); it != laidOut.cend(); ++it) {
+            const QRect want(
+                QPoint(qRound(it->left() * s), qRound(it->top() * s)),
+                QPoint(qRound((it->right() + 1) * s) - 1, qRound((it->bottom() + 1) * s) - 1));
+            const QRect got = it.key()->geometry();
+            QVERIFY2((got.topLeft() - want.topLeft()).manhattanLength() <= 2 &&
+                         (got.bottomRight() - want.bottomRight()).manhattanLength() <= 2,
+                     qPrintable(it.key()->objectName()));
+        }
+
+        const auto overBoard = [&m] {
+            const QRect board(m.Picture2()->mapToGlobal(QPoint(0, 0)), m.Picture2()->size());
+            return m.hint()->frameGeometry().intersects(board);
+        };
+        QVERIFY(m.hint()->isVisible());
+        QVERIFY(m.geometry().contains(m.hint()->geometry()));  // its top right corner
+        QVERIFY(!overBoard());
+        m.hint()->Command1_Click();
+
+        const QImage shot = m.grab().toImage();
+        // The margins in the game's ground colour.
+        QCOMPARE(shot.pixelColor(stage->x() > 0 ? QPoint(1, screen.height() / 2)
+                                                : QPoint(screen.width() / 2, 1)),
+                 QColor(0xBE, 0xB8, 0xAD));
+        // The board is the picture at the scale.
+        BoardView* board = m.Picture2();
+        const QImage shown = board->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        const QImage want =
+            m.Picture1()
+                .convertToFormat(QImage::Format_RGB32)
+                .scaled(shown.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        qint64 off = 0;
+        for (int y = 0; y < shown.height(); ++y) {
+            for (int x = 0; x < shown.width(); ++x) {
+                const QRgb a = shown.pixel(x, y), b = want.pixel(x, y);
+                off += qAbs(qRed(a) - qRed(b)) + qAbs(qGreen(a) - qGreen(b)) +
+                       qAbs(qBlue(a) - qBlue(b));
+            }
+        }
+        QVERIFY2(off / (shown.width() * shown.height()) <= 6,
+                 qPrintable(QString::number(off / (shown.width() * shown.height()))));
+
+        // A click in the middle of cell 5 as scaled, then in cell 10: the two swap.
+        const auto scaledCentre = [&](int cell) {
+            const QRect r(QPoint(100 * (cell % 4), 100 * (cell / 4)), QSize(100, 100));
+            return (QPointF(r.center()) * s).toPoint();
+        };
+        QTest::mouseClick(board, Qt::LeftButton, {}, scaledCentre(5));
+        QTest::mouseClick(board, Qt::LeftButton, {}, scaledCentre(10));
+        QCOMPARE(m.board().cell(5).tile, 10);
+        QCOMPARE(m.board().cell(10).tile, 5);
+
+        QTest::keyClick(&m, Qt::Key_F11);
+        QVERIFY(!m.fullScreen());
+        QTRY_COMPARE(m.size(), windowed);
+        QCOMPARE(m.minimumSize(), windowed);
+        QCOMPARE(m.maximumSize(), windowed);
+        QCOMPARE(area->size(), QSize(Main::ClientWidth, Main::ClientHeight));
+        for (auto it = laidOut.cbegin(); it != laidOut.cend(); ++it) {
+            QCOMPARE(it.key()->geometry(), it.value());
+        }
+        // Escape leaves full screen too, and does nothing in the window.
+        QTest::keyClick(&m, Qt::Key_F11);
+        QVERIFY(m.fullScreen());
+        QTest::keyClick(&m, Qt::Key_Escape);
+        QVERIFY(!m.fullScreen());
+        QTest::keyClick(&m, Qt::Key_Escape);
+        QVERIFY(!m.fullScreen());
+        QTRY_COMPARE(m.size(), windowed);
+    }
+
+    // A full-screen state the window system gives (its own key or menu) is the game's full
+    // screen, and its way back the game's way back; maximising is still undone.
+    void followsTheWindowSystem() {
+        Main& m = fx_.shownMain();
+        const QSize windowed = m.size();
+        m.windowHandle()->setScreen(screenNamed("wide"));
+        m.windowHandle()->setWindowStates(Qt::WindowFullScreen);
+        QTRY_VERIFY(m.fullScreen());
+        QTRY_COMPARE(m.size(), QSize(1920, 1080));
+        QTRY_VERIFY(client(m)->width() > Main::ClientWidth);
+        m.windowHandle()->setWindowStates(Qt::WindowNoState);
+        QTRY_VERIFY(!m.fullScreen());
+        QTRY_COMPARE(m.size(), windowed);
+        QCOMPARE(m.minimumSize(), windowed);
+        QCOMPARE(client(m)->size(), QSize(Main::ClientWidth, Main::ClientHeight));
+
+        m.windowHandle()->setWindowStates(Qt::WindowMaximized);
+        QTRY_VERIFY(!(m.windowState() & Qt::WindowMaximized));
+        QVERIFY(!m.fullScreen());
+        QTRY_COMPARE(m.size(), windowed);
+    }
+};
+
+// Three screens side by side for the offscreen platform, before the application starts.
+int main(int argc, char** argv) {
+    QTemporaryDir dir;
+    const QString config = dir.filePath(QStringLiteral("screens.json"));
+    QFile file(config);
+    if (!file.open(QIODevice::WriteOnly)) {
+        return 1;
+    }
+    file.write(R"({"screens": [
+        {"name": "wide", "x": 0, "y": 0, "width": 1920, "height": 1080,
+         "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1},
+        {"name": "four-three", "x": 1920, "y": 0, "width": 1024, "height": 768,
+         "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1},
+        {"name": "tall", "x": 2944, "y": 0, "width": 900, "height": 1400,
+         "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1}]})");
+    file.close();
+    qputenv("QT_QPA_PLATFORM", ("offscreen:configfile=" + config).toLocal8Bit());
+    QApplication app(argc, argv);
+    TestFullScreen test;
+    QTEST_SET_MAIN_SOURCE_PATH
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_fullscreen.moc"
