@@ -15,10 +15,6 @@ using namespace wfix;
 
 namespace {
 
-QWidget* client(Main& m) {
-    return child<QWidget>(&m, "client");
-}
-
 QScreen* screenNamed(const QString& name) {
     for (QScreen* s : QGuiApplication::screens()) {
         if (s->name() == name) {

@@ -52,10 +52,6 @@ QColor inkOf(QWidget* w) {
     return w->palette().color(QPalette::WindowText);
 }
 
-QWidget* client(Main& m) {
-    return child<QWidget>(&m, "client");
-}
-
 const QString kLiberation = QStringLiteral("Liberation Sans");
 const QString kDejaVu = QStringLiteral("DejaVu Sans");
 const QString kCondensed = QStringLiteral("DejaVu Sans Condensed");

@@ -196,6 +196,11 @@ T* child(QWidget* window, const QString& name) {
     return window->findChild<T*>(name);
 }
 
+// The game window's 777 x 517 client area.
+inline QWidget* client(Main& m) {
+    return child<QWidget>(&m, "client");
+}
+
 inline QAction* action(Main& m, const char* name) {
     return m.findChild<QAction*>(QString::fromLatin1(name));
 }
