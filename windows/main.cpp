@@ -315,8 +315,8 @@ void Main::setFullScreen(bool on) {
         // before its size is fixed gives it a resize grip.
         sizeHook_->pause(false);
         showNormal();
+        drawCarry();
     }
-    drawCarry();
 }
 
 void Main::changeEvent(QEvent* e) {

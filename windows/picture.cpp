@@ -52,6 +52,17 @@ QImage Picture::imageForScale(qreal dpr) const {
     return image();
 }
 
+namespace {
+
+// Takes the format the name gives and asks no image plugin about the file.
+std::unique_ptr<QImageReader> artReader(const QString& path) {
+    auto reader = std::make_unique<QImageReader>(path, QFileInfo(path).suffix().toLatin1());
+    reader->setAutoDetectImageFormat(false);
+    return reader;
+}
+
+}  // namespace
+
 QSize Picture::pixelSize() const {
     if (!d_) {
         return {};
@@ -59,15 +70,11 @@ QSize Picture::pixelSize() const {
     if (!d_->image.isNull()) {
         return d_->image.size();
     }
-    QImageReader reader(d_->path, QFileInfo(d_->path).suffix().toLatin1());
-    reader.setAutoDetectImageFormat(false);
-    return reader.size();
+    return artReader(d_->path)->size();
 }
 
 QImage readArt(const QString& path) {
-    QImageReader reader(path, QFileInfo(path).suffix().toLatin1());
-    reader.setAutoDetectImageFormat(false);
-    return reader.read();
+    return artReader(path)->read();
 }
 
 QIcon cubeIcon() {

@@ -25,8 +25,7 @@ void placeBesideMain(QWidget* window, const QWidget* main) {
     const QRect outer = main->frameGeometry();
     const int gap = 8;
     const QSize screen = main->screen()->availableGeometry().size();
-    if ((main->windowState() & Qt::WindowFullScreen) ||
-        (outer.width() >= screen.width() && outer.height() >= screen.height())) {
+    if (outer.width() >= screen.width() && outer.height() >= screen.height()) {
         // No room beside a game that fills the screen: in its top right corner, over the
         // margin and the picture controls, never over the board.
         window->move(outer.right() + 1 - gap - window->width(), outer.top() + gap);

@@ -41,7 +41,6 @@ void Zoom::apply(qreal scale) {
     if (!panel_ || scale <= 0) {
         return;
     }
-    scale_ = scale;
     const bool laidOut = qFuzzyCompare(scale, 1.0);
     panel_->setFixedSize(laidOut ? size_ : scaled(QRect(QPoint(), size_), scale).size());
     for (const Item& item : fonts_) {

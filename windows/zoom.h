@@ -19,7 +19,6 @@ class Zoom {
 
     // Lays the panel out at `scale`; 1 puts every control back exactly where it was.
     void apply(qreal scale);
-    qreal scale() const { return scale_; }
 
   private:
     struct Item {
@@ -32,7 +31,6 @@ class Zoom {
     QSize size_;
     std::vector<Item> items_;
     std::vector<Item> fonts_;
-    qreal scale_ = 1.0;
 };
 
 // For a control drawn in the coordinates it was laid out at: scales `p` from `laidOut` (an
