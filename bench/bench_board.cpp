@@ -10,7 +10,6 @@
 #include <optional>
 
 #include "core/board.h"
-#include "platform/rnd.h"
 #include "windows/boardview.h"
 
 void tessaroInitResources();
@@ -61,7 +60,7 @@ void BM_Deal(benchmark::State& state) {
     core::Board board(n);
     BoardView view(board);  // one view kept for all deals, as Main keeps one
     view.resize(core::kPictureSide, core::kPictureSide);
-    platform::ClockRandom random;
+    core::SystemRandom random;
     for (auto _ : state) {
         deal(board, view, source, random);
     }
@@ -76,7 +75,7 @@ void BM_DecodeAndDeal(benchmark::State& state) {
     core::Board board;
     BoardView view(board);
     view.resize(core::kPictureSide, core::kPictureSide);
-    platform::ClockRandom random;
+    core::SystemRandom random;
     for (auto _ : state) {
         deal(board, view, QImage(kGalleryFile), random);
     }
@@ -103,7 +102,7 @@ void solve(core::Board& board) {
 void BM_IsSolved(benchmark::State& state) {
     core::Board board;
     BoardView view(board);
-    platform::ClockRandom random;
+    core::SystemRandom random;
     deal(board, view, galleryImage(), random);
     solve(board);
     if (!board.isSolved()) {

@@ -1,5 +1,6 @@
 #include "random.h"
 
+#include <QRandomGenerator>
 #include <cmath>
 
 namespace core {
@@ -11,6 +12,10 @@ qint16 CInt(double value) {
 qint16 drawTile(RandomSource& random, int tiles) {
     random.Randomize();
     return CInt(random.Rnd() * (tiles - 1));
+}
+
+double SystemRandom::Rnd() {
+    return QRandomGenerator::global()->generateDouble();
 }
 
 double SeededRandom::Rnd() {

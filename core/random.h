@@ -23,6 +23,14 @@ qint16 CInt(double value);
 // always dealt that way, so we keep it, and other sizes follow the same rule.
 qint16 drawTile(RandomSource& random, int tiles);
 
+// The game's source: Qt's generator, seeded by the system, so no two games deal alike and
+// re-seeding (which the deal asks for before every draw) can never make draws repeat.
+class SystemRandom : public RandomSource {
+  public:
+    void Randomize() override {}
+    double Rnd() override;
+};
+
 // A fixed, repeatable sequence for tests and benchmarks; Randomize does not disturb it.
 class SeededRandom : public RandomSource {
   public:

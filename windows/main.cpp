@@ -55,7 +55,7 @@ Main::~Main() {
 }
 
 core::RandomSource& Main::random() {
-    return services_.random ? *services_.random : clockRandom_;
+    return services_.random ? *services_.random : systemRandom_;
 }
 
 platform::Sound& Main::sound() {

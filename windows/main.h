@@ -29,7 +29,6 @@
 #include "core/gallery.h"
 #include "platform/commondialog.h"
 #include "platform/inputhold.h"
-#include "platform/rnd.h"
 #include "platform/services.h"
 #include "platform/sound.h"
 #include "windows/classicbutton.h"
@@ -156,7 +155,7 @@ class Main : public QWidget {
 
     core::Board board_;
     platform::Services services_;
-    platform::ClockRandom clockRandom_;
+    core::SystemRandom systemRandom_;
     platform::InputHold hold_;
     QImage picture1_;
     QTimer timer1_;

@@ -2,7 +2,6 @@
 #include <QtTest>
 
 #include "core/random.h"
-#include "platform/rnd.h"
 #include "windows/picture.h"
 
 namespace {
@@ -28,9 +27,9 @@ class TestPicture : public QObject {
         QVERIFY(Picture::fromFile(dir.filePath("missing.png")).image().isNull());
     }
 
-    void clockReseedingNeverRepeatsADraw() {
-        // Re-seeding before every draw, as the deal does, within one clock tick.
-        platform::ClockRandom random;
+    void reseedingNeverRepeatsADraw() {
+        // Re-seeding before every draw, as the deal does, many times a clock tick.
+        core::SystemRandom random;
         QSet<double> seen;
         for (int i = 0; i < 20000; ++i) {
             random.Randomize();
