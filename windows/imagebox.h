@@ -13,8 +13,10 @@ class ImageBox : public QWidget {
     void setPicture(const Picture& p);
     void setStretch(bool on);
     void setFixedSingleBorder(bool on);
-    // Keeps a large, calm opaque picture (a backdrop) at 16 bits a pixel: half the memory.
-    void setCompactCache(bool on) { compact_ = on; }
+    // A frame round a flat middle (the backdrop), stretched to the box: only the corners
+    // (`margins` of the picture, at its own size) and one row and column between them are
+    // kept, and the edges and middle are drawn by stretching those.
+    void setFrame(QMargins margins);
     // Drawn as if `size` (an invalid size: its own), scaled to the size it has.
     void setLaidOutSize(QSize size);
 
@@ -30,6 +32,6 @@ class ImageBox : public QWidget {
     QImage image_;
     bool stretch_ = false;
     bool border_ = false;
-    bool compact_ = false;
+    QMargins frame_;
     QSize laidOut_;
 };

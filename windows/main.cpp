@@ -162,8 +162,8 @@ void Main::buildWindow() {
 
     // Decoration, from the back to the front.
     ImageBox* backdrop = makeImage(client_, "Image2", {2, 1, 774, 511});
-    backdrop->setStretch(true);
-    backdrop->setCompactCache(true);
+    // Rounded bands round a flat middle: the corners are all it needs to keep.
+    backdrop->setFrame(QMargins(24, 24, 24, 24));
     backdrop->setPicture(Picture::fromFile(QStringLiteral(":/art/backdrop.png")));
     makeShape(client_, "Shape2", Shape::Rectangle, {41, 41, 418, 418}, QColor(0x68, 0x57, 0x66),
               QColor(0xE0, 0xE0, 0xE0), 2);

@@ -107,16 +107,16 @@ class TestFullScreen : public QObject {
             m.Picture1()
                 .convertToFormat(QImage::Format_RGB32)
                 .scaled(shown.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-        qint64 off = 0;
-        for (int y = 0; y < shown.height(); ++y) {
-            for (int x = 0; x < shown.width(); ++x) {
-                const QRgb a = shown.pixel(x, y), b = want.pixel(x, y);
-                off += qAbs(qRed(a) - qRed(b)) + qAbs(qGreen(a) - qGreen(b)) +
-                       qAbs(qBlue(a) - qBlue(b));
-            }
-        }
-        QVERIFY2(off / (shown.width() * shown.height()) <= 6,
-                 qPrintable(QString::number(off / (shown.width() * shown.height()))));
+        const double boardOff = meanDifference(shown, want);
+        QVERIFY2(boardOff <= 2, qPrintable(QString::number(boardOff)));
+        // The backdrop, kept as its corners, looks as its sharpest art stretched to it.
+        const QImage backdrop =
+            area->findChild<QWidget*>(QStringLiteral("Image2"))->grab().toImage();
+        const double backdropOff = meanDifference(
+            backdrop,
+            QImage(QStringLiteral(":/art/backdrop@4x.png"))
+                .scaled(backdrop.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+        QVERIFY2(backdropOff < 1.5, qPrintable(QString::number(backdropOff)));
 
         // A click in the middle of cell 5 as scaled, then in cell 10: the two swap.
         const auto scaledCentre = [&](int cell) {

@@ -191,6 +191,21 @@ class TestMainLayout : public QObject {
         QCOMPARE(shot.pixelColor(at), colour);
     }
 
+    // The backdrop keeps only its corners and draws the rest by stretching their edges: it
+    // must look as the whole art stretched to its box does.
+    void backdropLooksAsItsArtStretched() {
+        Main& m = fx_.shownMain();
+        auto* box = client(m)->findChild<ImageBox*>(QStringLiteral("Image2"));
+        QVERIFY(box);
+        const QImage shown = box->grab().toImage();
+        const QImage art =
+            QImage(QStringLiteral(":/art/backdrop.png"))
+                .scaled(shown.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        const double mean = meanDifference(shown, art);
+        QVERIFY2(mean < 1.0, qPrintable(QString::number(mean)));
+        QCOMPARE(shown.pixelColor(shown.rect().center()), QColor(0xE9, 0xDC, 0xC3));
+    }
+
     void mainWindowFrame() {
         Main& m = fx_.shownMain();
         QWidget* w = &m;

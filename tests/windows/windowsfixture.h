@@ -201,6 +201,22 @@ inline QWidget* client(Main& m) {
     return child<QWidget>(&m, "client");
 }
 
+// The mean difference per colour channel of two images of one size, 0 to 255, as drawn
+// against the art it should look like (smooth scaling leaves small differences).
+inline double meanDifference(const QImage& a, const QImage& b) {
+    const QImage x = a.convertToFormat(QImage::Format_RGB32);
+    const QImage y = b.convertToFormat(QImage::Format_RGB32).scaled(x.size());
+    qint64 off = 0;
+    for (int row = 0; row < x.height(); ++row) {
+        for (int col = 0; col < x.width(); ++col) {
+            const QRgb p = x.pixel(col, row), q = y.pixel(col, row);
+            off +=
+                qAbs(qRed(p) - qRed(q)) + qAbs(qGreen(p) - qGreen(q)) + qAbs(qBlue(p) - qBlue(q));
+        }
+    }
+    return double(off) / (3.0 * x.width() * x.height());
+}
+
 inline QAction* action(Main& m, const char* name) {
     return m.findChild<QAction*>(QString::fromLatin1(name));
 }
