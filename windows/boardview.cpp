@@ -163,13 +163,12 @@ QImage readable(const QImage& source) {
 }  // namespace
 
 BoardView::BoardView(const core::Board& board, QWidget* parent)
-    : QWidget(parent), board_(board), shown_(kPictureSide, kPictureSide, QImage::Format_RGB32) {
+    : QWidget(parent), board_(board), shown_(board.cellCount()) {
     static const bool factory = [] {
         QAccessible::installFactory(describeBoard);
         return true;
     }();
     Q_UNUSED(factory);
-    shown_.fill(CellColour);
     setAttribute(Qt::WA_AcceptTouchEvents);
     tiles_.resize(board_.cellCount());
     cutIn_.fill(0, board_.cellCount());
@@ -192,7 +191,6 @@ void BoardView::apply(const DealStep& step) {
     switch (step.kind) {
         case DealStep::Kind::Started:
             deal_ = board_.dealNumber();
-            icons_ = QList<QImage>(board_.cellCount());
             source_ = QImage();
             sourceKey_ = 0;
             break;
@@ -202,17 +200,19 @@ void BoardView::apply(const DealStep& step) {
                 sourceKey_ = source.cacheKey();
                 source_ = readable(source);
                 if (source_.format() == QImage::Format_Indexed8) {
+                    // All 256 entries, so no index in the file falls outside the table.
                     const QList<QRgb> colours = source_.colorTable();
-                    palette_.fill(qRgb(0, 0, 0));
+                    palette_ = QList<QRgb>(256, qRgb(0, 0, 0));
                     for (int k = 0; k < int(std::min<qsizetype>(colours.size(), 256)); ++k) {
-                        palette_[k] = colours[k] | 0xFF000000u;
+                        const QRgb c = colours[k] | 0xFF000000u;
+                        palette_[k] = c == MaskColour.rgb() ? 0 : c;
                     }
                 }
             }
             QImage& piece = tiles_[step.cell];
             cut(step.square, piece);
             cutIn_[step.cell] = deal_;
-            paintCell(step.cell, piece, false);
+            setLook(step.cell, Look::Piece, piece);
             break;
         }
         case DealStep::Kind::Dealt:
@@ -221,24 +221,32 @@ void BoardView::apply(const DealStep& step) {
     }
 }
 
-// Copies `square` of the deal's picture into `tile`, converting as it goes.
+// Copies `square` of the deal's picture into `tile`. An indexed picture's tiles stay indexed
+// (a quarter of the memory), the see-through colour made clear in their colour table.
 void BoardView::cut(const QRect& square, QImage& tile) {
-    if (tile.size() != square.size()) {
-        tile = QImage(square.size(), QImage::Format_RGB32);
-    }
     const bool indexed = source_.format() == QImage::Format_Indexed8;
-    // scanLine copies a tile still held elsewhere (the pointer's) before it is overwritten.
+    const QImage::Format format =
+        indexed ? QImage::Format_Indexed8 : QImage::Format_ARGB32_Premultiplied;
+    // A cell the deal has yet to reach may still show the old tile: it keeps those pixels, and
+    // the new tile gets a buffer of its own.
+    if (tile.size() != square.size() || tile.format() != format || !tile.isDetached()) {
+        tile = QImage(square.size(), format);
+    }
+    if (indexed) {
+        tile.setColorTable(palette_);
+    }
+    const QRgb key = MaskColour.rgb();
     for (int y = 0; y < square.height(); ++y) {
         const uchar* in = source_.constScanLine(square.y() + y);
-        auto* out = reinterpret_cast<QRgb*>(tile.scanLine(y));
         if (indexed) {
-            in += square.x();
-            for (int x = 0; x < square.width(); ++x) {
-                out[x] = palette_[in[x]];
-            }
-        } else {
-            std::memcpy(out, reinterpret_cast<const QRgb*>(in) + square.x(),
-                        square.width() * sizeof(QRgb));
+            std::memcpy(tile.scanLine(y), in + square.x(), size_t(square.width()));
+            continue;
+        }
+        auto* out = reinterpret_cast<QRgb*>(tile.scanLine(y));
+        const auto* rgb = reinterpret_cast<const QRgb*>(in) + square.x();
+        for (int x = 0; x < square.width(); ++x) {
+            const QRgb c = rgb[x] | 0xFF000000u;
+            out[x] = c == key ? 0 : c;
         }
     }
 }
@@ -254,13 +262,11 @@ void BoardView::drawCell(int i) {
     }
     const TileRef t = board_.cell(i);
     if (t.empty()) {
-        paintCell(i, QImage(), false);
+        setLook(i, Look::Bare);
+    } else if (const QImage shown = tileIcon(t); !shown.isNull()) {
+        setLook(i, Look::Tile, shown);
     } else {
-        const QImage shown = tile(t);
-        if (shown.isNull()) {
-            return;  // still the previous deal's tile: the deal has yet to reach this cell
-        }
-        paintCell(i, shown, true);
+        return;  // still the previous deal's tile: the deal has yet to reach this cell
     }
     QString name = core::describeCell(board_, i);
     if (name != names_[i]) {
@@ -269,61 +275,58 @@ void BoardView::drawCell(int i) {
     }
 }
 
-// Cells of a 3 x 3 or 6 x 6 board differ by a pixel, and a tile keeps the size of its own
-// square wherever it goes: it is cut to the cell, or its last column and row are repeated to
-// fill it. Never scaled: the top-left of every tile stays exact.
-void BoardView::paintCell(int cell, const QImage& image, bool seeThrough) {
-    const QRect r = board_.grid().square(cell);
-    const QRgb ground = CellColour.rgb();
-    if (image.isNull()) {
-        for (int y = r.top(); y <= r.bottom(); ++y) {
-            auto* row = reinterpret_cast<QRgb*>(shown_.scanLine(y)) + r.x();
-            std::fill(row, row + r.width(), ground);
-        }
-        updateCell(cell);
-        return;
-    }
-    const QRgb key = MaskColour.rgb();
-    const int w = std::min(image.width(), r.width());
-    for (int y = 0; y < r.height(); ++y) {
-        const auto* src =
-            reinterpret_cast<const QRgb*>(image.constScanLine(std::min(y, image.height() - 1)));
-        auto* dst = reinterpret_cast<QRgb*>(shown_.scanLine(r.y() + y)) + r.x();
-        if (seeThrough) {
-            for (int x = 0; x < w; ++x) {
-                dst[x] = src[x] == key ? ground : src[x];
-            }
-        } else {
-            std::memcpy(dst, src, w * sizeof(QRgb));
-        }
-        std::fill(dst + w, dst + r.width(), dst[w - 1]);
-    }
+void BoardView::setLook(int cell, Look look, const QImage& tile) {
+    shown_[cell] = {look, tile};
     updateCell(cell);
 }
 
+// Cells of a 3 x 3 or 6 x 6 board differ by a pixel, and a tile keeps the size of its own
+// square wherever it goes: it is cut to the cell, or its last column and row are repeated to
+// fill it. Never scaled: the top-left of every tile stays exact.
+void BoardView::drawCells(QPainter& p, const QRect& dirty) const {
+    for (int i = 0; i < board_.cellCount(); ++i) {
+        const QRect r = board_.grid().square(i);
+        if (!r.intersects(dirty)) {
+            continue;
+        }
+        const Shown& c = shown_[i];
+        const QImage& t = c.tile;
+        if (c.look == Look::Bare || t.isNull()) {
+            p.fillRect(r, CellColour);
+            continue;
+        }
+        const int w = std::min(t.width(), r.width()), h = std::min(t.height(), r.height());
+        p.fillRect(r, c.look == Look::Piece ? MaskColour : CellColour);
+        p.drawImage(r.topLeft(), t, QRect(0, 0, w, h));
+        const QPoint end = r.topLeft() + QPoint(w, h);
+        if (w < r.width()) {
+            p.drawImage(QRect(end.x(), r.y(), r.width() - w, h), t, QRect(w - 1, 0, 1, h));
+        }
+        if (h < r.height()) {
+            p.drawImage(QRect(r.x(), end.y(), w, r.height() - h), t, QRect(0, h - 1, w, 1));
+            p.drawImage(QRect(end, r.bottomRight()), t, QRect(w - 1, h - 1, 1, 1));
+        }
+    }
+}
+
 QImage BoardView::tile(TileRef t) const {
+    const QImage icon = tileIcon(t);
+    if (icon.isNull()) {
+        return {};
+    }
+    // Its see-through parts were the see-through colour when cut.
+    QImage cut(icon.size(), QImage::Format_RGB32);
+    cut.fill(MaskColour);
+    QPainter p(&cut);
+    p.drawImage(0, 0, icon);
+    return cut;
+}
+
+QImage BoardView::tileIcon(TileRef t) const {
     if (t.empty() || t.deal != deal_ || t.tile >= tiles_.size() || cutIn_[t.tile] != deal_) {
         return {};
     }
     return tiles_[t.tile];
-}
-
-QImage BoardView::tileIcon(TileRef t) const {
-    const QImage cut = tile(t);
-    if (cut.isNull()) {
-        return {};
-    }
-    QImage& icon = icons_[t.tile];
-    if (icon.isNull()) {
-        // Premultiplied: drawn without a conversion.
-        icon = cut.convertToFormat(QImage::Format_ARGB32_Premultiplied);
-        const QRgb key = MaskColour.rgb();
-        for (int y = 0; y < icon.height(); ++y) {
-            auto* row = reinterpret_cast<QRgb*>(icon.scanLine(y));
-            std::replace(row, row + icon.width(), key, QRgb(0));
-        }
-    }
-    return icon;
 }
 
 int BoardView::side() const {
@@ -371,7 +374,7 @@ void BoardView::updateCell(int i) {
     update(cellRect(i).adjusted(-1, -1, 1, 1));
 }
 
-void BoardView::paintEvent(QPaintEvent*) {
+void BoardView::paintEvent(QPaintEvent* e) {
     QPainter p(this);
     const int s = side();
     const QPoint o = origin();
@@ -379,10 +382,17 @@ void BoardView::paintEvent(QPaintEvent*) {
         p.fillRect(rect(), palette().window());
     }
     if (s == kPictureSide) {
-        p.drawImage(o, shown_);
+        p.translate(o);
+        drawCells(p, e->rect().translated(-o));
+        p.translate(-o);
     } else {
+        // Scaled as one picture, so no seam opens between the tiles.
+        QImage board(kPictureSide, kPictureSide, QImage::Format_RGB32);
+        QPainter bp(&board);
+        drawCells(bp, board.rect());
+        bp.end();
         p.setRenderHint(QPainter::SmoothPixmapTransform);
-        p.drawImage(QRect(o, QSize(s, s)), shown_);
+        p.drawImage(QRect(o, QSize(s, s)), board);
     }
     if (touchCell_ >= 0 && board_.carrying()) {
         // The carried tile rides under the finger, as the pointer carries it for the mouse.

@@ -6,7 +6,6 @@
 #include <QImage>
 #include <QList>
 #include <QWidget>
-#include <array>
 
 #include "core/board.h"
 
@@ -30,7 +29,7 @@ class BoardView : public QWidget {
     // step.cell shows the piece of board.source() at step.square; the piece is kept as tile
     // step.cell), Dealt (cell step.cell shows the tile the board now holds there).
     void apply(const core::DealStep& step);
-    // The deal is over: drop the converted source copy.
+    // The deal is over: drop the converted source copy and the last deal's look.
     void dealEnded();
     // Draws cell i again as the board holds it (after a press): its tile, or the bare cell
     // while its tile is carried. A cell the running deal has not reached yet keeps what it
@@ -76,24 +75,34 @@ class BoardView : public QWidget {
     QPoint origin() const;
     // Edge k of the grid scaled to the widget, from the board's origin.
     int scaledEdge(int k) const;
-    void paintCell(int cell, const QImage& image, bool seeThrough);
+    // What a cell shows: the bare cell, a piece as cut from the picture, or a dealt tile. The
+    // tile's pixels are shared with tiles_ until a new deal cuts that tile again.
+    enum class Look : quint8 { Bare, Piece, Tile };
+    struct Shown {
+        Look look = Look::Bare;
+        QImage tile;
+    };
+    void setLook(int cell, Look look, const QImage& tile = {});
+    // The cells that meet `dirty`, in board coordinates (400 x 400, unscaled).
+    void drawCells(QPainter& p, const QRect& dirty) const;
     void updateCell(int i);
     void announceFocus();
 
     const core::Board& board_;
-    QImage shown_;  // the 400 x 400 board as it shows, RGB32
+    QList<Shown> shown_;
     void cut(const QRect& square, QImage& tile);
 
     // The running deal's picture as the pieces are read from it: RGB32 or 8-bit indexed, opaque.
     QImage source_;
     qint64 sourceKey_ = 0;
-    std::array<QRgb, 256> palette_{};  // an indexed picture's colours
-    quint32 deal_ = 0;                 // the deal the tiles belong to
-    // As cut, per tile number. A new deal cuts into the same buffers: fresh memory costs a
-    // page fault per 4 KB, more than the copying.
+    QList<QRgb> palette_;  // an indexed picture's colours, see-through made clear
+    quint32 deal_ = 0;     // the deal the tiles belong to
+    // Per tile number, with the see-through colour made clear: over that colour
+    // it is the piece as cut, over the cell colour the tile as dealt, alone the tile the
+    // pointer carries. A new deal cuts into the same buffers: fresh memory costs a page fault
+    // per 4 KB, more than the copying (unless a cell still shows the old tile).
     QList<QImage> tiles_;
-    QList<quint32> cutIn_;         // the deal each tile was last cut in
-    mutable QList<QImage> icons_;  // made when first asked for
+    QList<quint32> cutIn_;  // the deal each tile was last cut in
     QStringList names_;
     int focus_ = 0;
     bool focusByMouse_ = false;

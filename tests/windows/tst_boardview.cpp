@@ -140,12 +140,20 @@ class TestBoardView : public QObject {
 
     // Silver-grey is see-through where a tile is shown (and carried): the cell's green shows
     // there. The tile as cut keeps the true colour. A carried tile's cell is bare.
+    void cellShowsGroundUnderSeeThroughAndWhileCarried_data() {
+        QTest::addColumn<QImage::Format>("format");
+        QTest::newRow("32-bit") << QImage::Format_RGB32;
+        QTest::newRow("indexed") << QImage::Format_Indexed8;
+    }
     void cellShowsGroundUnderSeeThroughAndWhileCarried() {
+        QFETCH(QImage::Format, format);
         Play play(4, reversedDeal());
         QImage img(400, 400, QImage::Format_RGB32);
         const QColor red(0xD0, 0x30, 0x30);
         img.fill(red);
         img.setPixelColor(150, 150, BoardView::MaskColour);  // tile 5, at (50, 50) in it
+        img = img.convertToFormat(format);
+        QCOMPARE(img.pixelColor(150, 150), BoardView::MaskColour);
         play.deal(img);
         QCOMPARE(int(play.board.cell(10).tile), 5);
         QImage shown = play.shown();
@@ -164,6 +172,38 @@ class TestBoardView : public QObject {
         bare.fill(BoardView::CellColour);
         QCOMPARE(shown.copy(play.view.cellRect(10)), bare);
         QCOMPARE(play.view.cellName(10), QStringLiteral("empty"));
+    }
+
+    // Mid-deal, the cell the deal has reached shows the piece as cut, its silver-grey not yet
+    // see-through; every other cell still shows the last deal, though its tile is cut anew.
+    void midDealShowsThePieceOverTheLastDeal() {
+        Play play(4, reversedDeal());
+        play.deal(picture());
+        const QImage before = play.shown();
+        QImage next = picture().mirrored(true, true);
+        for (int y = 10; y < next.height(); y += 20) {
+            for (int x = 10; x < next.width(); x += 20) {
+                next.setPixelColor(x, y, BoardView::MaskColour);
+            }
+        }
+        play.board.deal(next);
+        int cuts = 0;
+        std::optional<core::DealStep> step;
+        while ((step = play.board.step(play.random)) && cuts < 3) {
+            play.view.apply(*step);
+            if (step->kind != core::DealStep::Kind::Cut) {
+                continue;
+            }
+            ++cuts;
+            const QImage shown = play.shown();
+            const QRect cell = play.board.grid().square(step->cell);
+            QCOMPARE(shown.copy(cell), next.copy(QRect(step->square.topLeft(), cell.size())));
+            for (int i = step->cell + 1; i < 16; ++i) {
+                const QRect r = play.board.grid().square(i);
+                QCOMPARE(shown.copy(r), before.copy(r));
+            }
+        }
+        QCOMPARE(cuts, 3);
     }
 
     // Where 400 does not divide by N the cells differ by a pixel; a tile in a wider cell is
