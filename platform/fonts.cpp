@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QFontDatabase>
+#include <QResource>
 #include <cmath>
 
 namespace platform {
@@ -23,7 +24,14 @@ void installFonts() {
         if (name == u"LiberationSans-Bold.ttf" && systemStyles.contains(u"Bold")) {
             continue;
         }
-        QFontDatabase::addApplicationFont(dir.filePath(name));
+        // Built in uncompressed: the font engine reads the bytes where they lie in the binary.
+        const QResource font(dir.filePath(name));
+        if (font.compressionAlgorithm() == QResource::NoCompression) {
+            QFontDatabase::addApplicationFontFromData(QByteArray::fromRawData(
+                reinterpret_cast<const char*>(font.data()), qsizetype(font.size())));
+        } else {
+            QFontDatabase::addApplicationFont(dir.filePath(name));
+        }
     }
 }
 

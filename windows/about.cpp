@@ -52,7 +52,8 @@ About::About(QWidget* main)
     QWidget* w = this;
     setUpWindow(w, "About", {353, 306});
     w->setWindowTitle(tr("  About Tessaro 4.0"));
-    w->setWindowIcon(cubeIcon());
+    // The game window's own icon: one set of its pixels for both windows.
+    w->setWindowIcon(main ? main->windowIcon() : cubeIcon());
     w->setPalette(QApplication::palette());
     const QFont plain = platform::font("MS Sans Serif", 8.25);
 

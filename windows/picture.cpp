@@ -79,7 +79,8 @@ QImage readArt(const QString& path) {
 
 QIcon cubeIcon() {
     QIcon icon;
-    for (const char* path : {":/art/cube.png", ":/art/cube@2x.png", ":/art/cube256.png"}) {
+    // Up to 128 pixels: larger views (menus, docks) take the installed theme icons.
+    for (const char* path : {":/art/cube.png", ":/art/cube@2x.png", ":/art/cube@4x.png"}) {
         const QPixmap pixmap = QPixmap::fromImage(readArt(QString::fromLatin1(path)));
         if (!pixmap.isNull()) {
             icon.addPixmap(pixmap);

@@ -34,6 +34,6 @@ class Picture {
 // image plugin about the file first, which loads them all (and the libraries behind them).
 QImage readArt(const QString& path);
 
-// The game's window icon, the cube, sharp at both scales. Made from pictures directly so no
+// The game's window icon, the cube, at 32, 64 and 128 pixels. Made from pictures directly so no
 // icon-engine plugin is loaded for it.
 QIcon cubeIcon();

@@ -135,7 +135,7 @@ class TestArtwork : public QObject {
         QTest::addColumn<QSize>("size");
         QTest::addColumn<bool>("transparentSurround");
         QTest::addColumn<bool>("fullScreen");  // the game window's: a four-times copy too
-        QTest::newRow("window icon") << "cube.png" << QSize(32, 32) << true << false;
+        QTest::newRow("window icon") << "cube.png" << QSize(32, 32) << true << true;
         QTest::newRow("previous arrow") << "arrow_left.png" << QSize(82, 90) << true << true;
         QTest::newRow("next arrow") << "arrow_right.png" << QSize(82, 90) << true << true;
         QTest::newRow("notepad") << "notepad.png" << QSize(32, 32) << true << true;
