@@ -29,7 +29,7 @@ class BoardView : public QWidget {
     // step.cell shows the piece of board.source() at step.square; the piece is kept as tile
     // step.cell), Dealt (cell step.cell shows the tile the board now holds there).
     void apply(const core::DealStep& step);
-    // The deal is over: drop the converted source copy and the last deal's look.
+    // The deal is over: drop the converted source copy.
     void dealEnded();
     // Draws cell i again as the board holds it (after a press): its tile, or the bare cell
     // while its tile is carried. A cell the running deal has not reached yet keeps what it
@@ -97,10 +97,10 @@ class BoardView : public QWidget {
     qint64 sourceKey_ = 0;
     QList<QRgb> palette_;  // an indexed picture's colours, see-through made clear
     quint32 deal_ = 0;     // the deal the tiles belong to
-    // Per tile number, with the see-through colour made clear: over that colour
-    // it is the piece as cut, over the cell colour the tile as dealt, alone the tile the
-    // pointer carries. A new deal cuts into the same buffers: fresh memory costs a page fault
-    // per 4 KB, more than the copying (unless a cell still shows the old tile).
+    // Per tile number, with the see-through colour made clear: over that colour it is the
+    // piece as cut, over the cell colour the tile as dealt, alone the tile the pointer carries.
+    // A new deal cuts into the same buffers (fresh memory costs a page fault per 4 KB, more
+    // than the copying), unless a cell the deal has yet to reach still shows the old tile.
     QList<QImage> tiles_;
     QList<quint32> cutIn_;  // the deal each tile was last cut in
     QStringList names_;
