@@ -309,19 +309,6 @@ void BoardView::drawCells(QPainter& p, const QRect& dirty) const {
     }
 }
 
-QImage BoardView::tile(TileRef t) const {
-    const QImage icon = tileIcon(t);
-    if (icon.isNull()) {
-        return {};
-    }
-    // Its see-through parts were the see-through colour when cut.
-    QImage cut(icon.size(), QImage::Format_RGB32);
-    cut.fill(MaskColour);
-    QPainter p(&cut);
-    p.drawImage(0, 0, icon);
-    return cut;
-}
-
 QImage BoardView::tileIcon(TileRef t) const {
     if (t.empty() || t.deal != deal_ || t.tile >= tiles_.size() || cutIn_[t.tile] != deal_) {
         return {};

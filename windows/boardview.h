@@ -41,10 +41,8 @@ class BoardView : public QWidget {
     // What a screen reader calls cell i now.
     QString cellName(int i) const { return names_.value(i); }
 
-    // A tile of the current deal as cut (true colours, no mask), or a null image for an empty
-    // ref or a tile of an older deal.
-    QImage tile(core::TileRef t) const;
-    // The tile as it is shown on a cell and as the pointer carries it: MaskColour see-through.
+    // A tile of the current deal as it is shown on a cell and as the pointer carries it:
+    // MaskColour see-through. A null image for an empty ref or a tile of an older deal.
     QImage tileIcon(core::TileRef t) const;
 
     // Keyboard focus moves from cell to cell inside the view.

@@ -28,8 +28,7 @@ void ClassicButton::setBackColor(const QColor& c) {
 
 void ClassicButton::setPicture(const Picture& p) {
     picture_ = p;
-    const qreal zoom = laidOut_.isValid() ? qreal(width()) / laidOut_.width() : 1.0;
-    image_ = p.imageForScale(devicePixelRatioF() * zoom);
+    image_ = p.imageForScale(devicePixelRatioF() * laidOutScale(this, laidOut_));
     update();
 }
 

@@ -94,7 +94,7 @@ void drawFramed(QPainter& p, const QRect& area, const QImage& img, QMargins fram
 
 const QImage& ImageBox::shownImage() {
     const qreal dpr = devicePixelRatioF();
-    const qreal zoom = laidOut_.isValid() ? qreal(width()) / laidOut_.width() : 1.0;
+    const qreal zoom = laidOutScale(this, laidOut_);
     if (image_.isNull() && !picture_.isEmpty()) {
         QImage img = picture_.imageForScale(dpr * zoom);
         if (!frame_.isNull() && !img.isNull()) {

@@ -71,6 +71,10 @@ void Zoom::apply(qreal scale) {
     }
 }
 
+qreal laidOutScale(const QWidget* w, QSize laidOut) {
+    return laidOut.isValid() && !laidOut.isEmpty() ? qreal(w->width()) / laidOut.width() : 1.0;
+}
+
 QRect drawAsLaidOut(QPainter& p, const QWidget* w, QSize laidOut) {
     if (!laidOut.isValid() || laidOut.isEmpty() || laidOut == w->size()) {
         return w->rect();

@@ -33,6 +33,8 @@ class Zoom {
     std::vector<Item> fonts_;
 };
 
+// How much larger than laid out the widget now is (1 with no laid-out size given).
+qreal laidOutScale(const QWidget* w, QSize laidOut);
 // For a control drawn in the coordinates it was laid out at: scales `p` from `laidOut` (an
 // invalid size: none given) to the widget's actual size and returns the rect to draw in.
 QRect drawAsLaidOut(QPainter& p, const QWidget* w, QSize laidOut);

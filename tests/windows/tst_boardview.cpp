@@ -12,6 +12,7 @@
 #include "windowsfixture.h"
 
 using core::TileRef;
+using wfix::cutTile;
 using wfix::reversedDeal;
 using wfix::solvedDeal;
 
@@ -117,7 +118,7 @@ class TestBoardView : public QObject {
         QList<int> seen(n * n, 0);
         for (int i = 0; i < n * n; ++i) {
             const TileRef t = play.board.cell(i);
-            QCOMPARE(play.view.tile(t), expected.copy(grid.square(t.tile)));
+            QCOMPARE(cutTile(play.view, t), expected.copy(grid.square(t.tile)));
             const QImage cell = shown.copy(QRect(grid.square(i).topLeft(), top));
             for (int k = 0; k < n * n; ++k) {
                 if (cell == expected.copy(QRect(grid.square(k).topLeft(), top))) {
@@ -129,12 +130,12 @@ class TestBoardView : public QObject {
         QCOMPARE(seen, QList<int>(n * n, 1));
 
         const TileRef old = play.board.cell(0);
-        const QImage held = play.view.tile(old), heldCopy = held.copy();
+        const QImage held = play.view.tileIcon(old), heldCopy = held.copy();
         play.deal(expected.mirrored(true, true));
-        QVERIFY(play.view.tile(old).isNull());
+        QVERIFY(cutTile(play.view, old).isNull());
         QVERIFY(play.view.tileIcon(old).isNull());
-        QVERIFY(play.view.tile(TileRef{}).isNull());
-        QVERIFY(!play.view.tile(play.board.cell(0)).isNull());
+        QVERIFY(cutTile(play.view, TileRef{}).isNull());
+        QVERIFY(!cutTile(play.view, play.board.cell(0)).isNull());
         QCOMPARE(held, heldCopy);
     }
 
@@ -160,7 +161,7 @@ class TestBoardView : public QObject {
         QCOMPARE(shown.pixelColor(250, 250), BoardView::CellColour);
         QCOMPARE(shown.pixelColor(251, 250), red);
         const TileRef t = play.board.cell(10);
-        QCOMPARE(play.view.tile(t).pixelColor(50, 50), BoardView::MaskColour);
+        QCOMPARE(cutTile(play.view, t).pixelColor(50, 50), BoardView::MaskColour);
         const QImage icon = play.view.tileIcon(t);
         QCOMPARE(qAlpha(icon.pixel(50, 50)), 0);
         QCOMPARE(icon.pixelColor(51, 50), red);

@@ -129,7 +129,7 @@ class TestMainPlay : public QObject {
         const quint32 deal = m.board().dealNumber();
         for (qint16 t = 0; t < cells; ++t) {
             const QImage square = source.copy(m.board().grid().square(t));
-            QVERIFY2(rgb(m.Picture2()->tile({deal, t})) == square,
+            QVERIFY2(rgb(cutTile(*m.Picture2(), {deal, t})) == square,
                      qPrintable(QStringLiteral("tile %1").arg(t)));
         }
         QString why;
@@ -151,7 +151,7 @@ class TestMainPlay : public QObject {
         QCOMPARE(cell.pixelColor(50, 50), QColor(0x41, 0x62, 0x3E));
         QCOMPARE(cell.pixelColor(51, 50), QColor(0xD0, 0x30, 0x30));
         // The tile as cut keeps the true colour; only what is shown sees through it.
-        QCOMPARE(m.Picture2()->tile({m.board().dealNumber(), 5}).pixelColor(50, 50),
+        QCOMPARE(cutTile(*m.Picture2(), {m.board().dealNumber(), 5}).pixelColor(50, 50),
                  QColor(0xC0, 0xC0, 0xC0));
     }
 
@@ -361,7 +361,7 @@ class TestMainPlay : public QObject {
         QString why;
         QVERIFY2(everyTileOnce(m.board(), &why), qPrintable(why));
         QVERIFY2(cellsShowBoard(m, &why), qPrintable(why));
-        QVERIFY(rgb(m.Picture2()->tile({m.board().dealNumber(), 0})) ==
+        QVERIFY(rgb(cutTile(*m.Picture2(), {m.board().dealNumber(), 0})) ==
                 rgb(Main::picStore(to)).copy(0, 0, 100, 100));
         if (step == u"win") {
             QCOMPARE(atCue.cues, 0);

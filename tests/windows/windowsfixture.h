@@ -201,6 +201,20 @@ inline QWidget* client(Main& m) {
     return child<QWidget>(&m, "client");
 }
 
+// A tile of the view's current deal as cut: true colours, its see-through parts the
+// see-through colour again. A null image where the view has no such tile.
+inline QImage cutTile(const BoardView& view, core::TileRef t) {
+    const QImage icon = view.tileIcon(t);
+    if (icon.isNull()) {
+        return {};
+    }
+    QImage cut(icon.size(), QImage::Format_RGB32);
+    cut.fill(BoardView::MaskColour);
+    QPainter p(&cut);
+    p.drawImage(0, 0, icon);
+    return cut;
+}
+
 // The mean difference per colour channel of two images of one size, 0 to 255, as drawn
 // against the art it should look like (smooth scaling leaves small differences).
 inline double meanDifference(const QImage& a, const QImage& b) {
