@@ -6,10 +6,10 @@
 #include <QTimer>
 #include <cstdio>
 
-#include "platform/fonts.h"
-#include "platform/helpviewer.h"
-#include "platform/language.h"
-#include "platform/memory.h"
+#include "desktop/fonts.h"
+#include "help/helpviewer.h"
+#include "i18n/language.h"
+#include "desktop/memory.h"
 #include "windows/game.h"
 
 void tessaroInitResources();

@@ -10,7 +10,7 @@
 #include <optional>
 
 #include "core/board.h"
-#include "windows/boardview.h"
+#include "widgets/boardview.h"
 
 void tessaroInitResources();
 

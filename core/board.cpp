@@ -22,26 +22,26 @@ bool Board::deal(const QImage& source) {
         return false;
     }
     source_ = source;
-    phase_ = Phase::Starting;
+    stage_ = DealStage::Starting;
     return true;
 }
 
 std::optional<DealStep> Board::step(RandomSource& random) {
     const int n = grid_.cells();
-    switch (phase_) {
-        case Phase::Idle:
+    switch (stage_) {
+        case DealStage::Idle:
             return std::nullopt;
-        case Phase::Starting:
+        case DealStage::Starting:
             // A deal ends any carry: a tile of the old picture must never land on the new board.
             carrying_ = false;
             CutCol = 0;
             CutRow = 0;
             ++deal_;
             findTwins();
-            phase_ = Phase::Cutting;
+            stage_ = DealStage::Cutting;
             next_ = 0;
             return DealStep{DealStep::Kind::Started, -1, {}};
-        case Phase::Cutting:
+        case DealStage::Cutting:
             if (next_ < n) {
                 const DealStep cut{DealStep::Kind::Cut, next_, grid_.squareAt(CutCol, CutRow)};
                 if (++CutCol == grid_.size()) {
@@ -52,10 +52,10 @@ std::optional<DealStep> Board::step(RandomSource& random) {
                 return cut;
             }
             Used.fill(0);
-            phase_ = Phase::Dealing;
+            stage_ = DealStage::Dealing;
             next_ = 0;
             [[fallthrough]];
-        case Phase::Dealing:
+        case DealStage::Dealing:
             if (next_ < n) {
                 do {
                     Drawn = drawTile(random, n);
@@ -68,12 +68,12 @@ std::optional<DealStep> Board::step(RandomSource& random) {
                 pending_ = false;
                 source_ = pendingSource_;
                 pendingSource_ = QImage();
-                phase_ = Phase::Starting;
+                stage_ = DealStage::Starting;
                 return step(random);
             }
             // The picture is not needed until the next deal: no second copy of it in memory.
             source_ = QImage();
-            phase_ = Phase::Idle;
+            stage_ = DealStage::Idle;
             return std::nullopt;
     }
     return std::nullopt;
@@ -120,8 +120,8 @@ bool Board::isSolved() const {
     return true;
 }
 
-Board::Press Board::press(int cell, int button) {
-    if (button != 1 || cell < 0 || cell >= grid_.cells()) {
+Board::Press Board::press(int cell, Qt::MouseButton button) {
+    if (button != Qt::LeftButton || cell < 0 || cell >= grid_.cells()) {
         return Press::Ignored;
     }
     if (!carrying_) {

@@ -43,12 +43,6 @@ class Board {
     const Grid& grid() const { return grid_; }
     int cellCount() const { return grid_.cells(); }
 
-    // Deal state, kept between deals.
-    qint16 CutCol = 0;
-    qint16 CutRow = 0;
-    qint16 Drawn = 0;
-    QList<qint16> Used;
-
     // Asks for a deal of `source` (400 x 400). Returns true when it starts now: the caller
     // then plays it out with step() until that gives nothing. A deal asked for while one is
     // being played out returns false and is queued: its steps follow on the same run, so
@@ -57,7 +51,7 @@ class Board {
     // The next step of the deal being played out, or nothing once it (and any queued deal)
     // is complete. The board's state already holds what the step shows.
     std::optional<DealStep> step(RandomSource& random);
-    bool dealing() const { return phase_ != Phase::Idle; }
+    bool dealing() const { return stage_ != DealStage::Idle; }
     quint32 dealNumber() const { return deal_; }
     // The picture the running deal cuts (null between deals).
     const QImage& source() const { return source_; }
@@ -69,22 +63,29 @@ class Board {
     bool isSolved() const;
     bool fits(TileRef tile, int cell) const;
 
-    // Tile exchange. Button 1 picks up or drops; buttons 2 and 4 do nothing.
+    // Tile exchange. The left button picks up or drops; the others do nothing.
     enum class Press { Ignored, Picked, Dropped };
-    Press press(int cell, int button);
+    Press press(int cell, Qt::MouseButton button);
     bool carrying() const { return carrying_; }
-    qint16 Held = -1;                             // cell the carried tile came from
+    qint16 held() const { return Held; }          // cell the carried tile came from
     TileRef carried() const { return carried_; }  // the last tile picked up
 
   private:
-    enum class Phase { Idle, Starting, Cutting, Dealing };
+    enum class DealStage { Idle, Starting, Cutting, Dealing };
     void findTwins();
+
+    // Deal state, kept between deals.
+    qint16 CutCol = 0;
+    qint16 CutRow = 0;
+    qint16 Drawn = 0;
+    QList<qint16> Used;
+    qint16 Held = -1;
 
     Grid grid_;
     QList<TileRef> cells_;
     QList<qint16> twin_;  // lowest tile number with the same pixels
     quint32 deal_ = 0;
-    Phase phase_ = Phase::Idle;
+    DealStage stage_ = DealStage::Idle;
     int next_ = 0;  // the cell the next cut or deal step reaches
     QImage source_;
     bool carrying_ = false;

@@ -3,9 +3,8 @@
 #include <QCoreApplication>
 #include <QDesktopServices>
 
-#include "msgbox.h"
-#include "platform/app.h"
-#include "services.h"
+#include "desktop/app.h"
+#include "desktop/msgbox.h"
 
 namespace platform {
 namespace {
@@ -14,13 +13,13 @@ bool openWithDesktop(const QUrl& url) {
     return QDesktopServices::openUrl(url);
 }
 
-void tellParent(const QUrl& url, QWidget* parent) {
+void tellParent(const Services& services, const QUrl& url, QWidget* parent) {
     const QString text = QCoreApplication::translate(
                              "Browser",
                              "Sorry, Tessaro could not open this page in your web browser.\n\n"
                              "To see it, type this address into your browser:\n\n%1")
                              .arg(url.toDisplayString());
-    MsgBox(text, App::Title(), parent);
+    MsgBox(services, text, App::Title(), parent);
 }
 
 }  // namespace
@@ -33,13 +32,13 @@ bool isWebAddress(const QUrl& url) {
     return scheme == QLatin1String("http") || scheme == QLatin1String("https");
 }
 
-bool openInBrowser(const QUrl& url, QWidget* parent) {
+bool openInBrowser(const Services& services, const QUrl& url, QWidget* parent) {
     if (!isWebAddress(url)) {
         return false;
     }
-    const bool opened = services().openUrl ? services().openUrl(url) : openWithDesktop(url);
+    const bool opened = services.openUrl ? services.openUrl(url) : openWithDesktop(url);
     if (!opened) {
-        tellParent(url, parent);
+        tellParent(services, url, parent);
     }
     return opened;
 }

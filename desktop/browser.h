@@ -5,6 +5,8 @@
 #include <QUrl>
 #include <functional>
 
+#include "desktop/services.h"
+
 class QWidget;
 
 namespace platform {
@@ -13,11 +15,9 @@ namespace platform {
 // (false, nothing opened): the help file and the windows only ever mean web pages, and a
 // file: or javascript: address must never run something on a child's machine. When no
 // browser answers, a message over `parent` gives the address so a parent can type it in.
-bool openInBrowser(const QUrl& url, QWidget* parent = nullptr);
+bool openInBrowser(const Services& services, const QUrl& url, QWidget* parent = nullptr);
 
 // True for the addresses openInBrowser will hand on: http or https with a host.
 bool isWebAddress(const QUrl& url);
-// Tests stand in for the desktop's URL handler with Services::openUrl; the message goes
-// through MsgBox, so Services::message sees it.
 
 }  // namespace platform

@@ -1,4 +1,4 @@
-#include "commondialog.h"
+#include "desktop/filedialog.h"
 
 #include <QAbstractFileIconProvider>
 #include <QCursor>
@@ -15,8 +15,6 @@
 #include <QTreeView>
 #include <algorithm>
 
-#include "helpviewer.h"
-#include "services.h"
 
 namespace platform {
 namespace {
@@ -168,34 +166,21 @@ class FitColumns : public QObject {
 
 }  // namespace
 
-QStringList nameFiltersFor(const QString& filter) {
-    const QStringList parts = filter.split('|');
-    QStringList out;
-    for (int i = 0; i + 1 < parts.size(); i += 2) {
-        QStringList patterns;
-        for (const QString& p : parts[i + 1].split(';', Qt::SkipEmptyParts)) {
-            patterns << p.trimmed();
-        }
-        out << QStringLiteral("%1 (%2)").arg(parts[i], patterns.join(' '));
-    }
-    return out;
-}
-
-void CommonDialog::ShowOpen(QWidget* parent, std::function<void()> chosen) {
-    const auto take = [this, chosen = std::move(chosen)](const QString& path) {
-        FileName = path;
+void openFileDialog(const Services& services, QWidget* parent, const OpenRequest& request,
+                    std::function<void(const QString& path)> chosen) {
+    const auto take = [chosen = std::move(chosen)](const QString& path) {
         if (chosen) {
-            chosen();
+            chosen(path);
         }
     };
-    if (services().openFile) {
-        if (const std::optional<QString> path = services().openFile(*this)) {
+    if (services.openFile) {
+        if (const std::optional<QString> path = services.openFile(request)) {
             take(*path);
         }
         return;
     }
     keepNoDialogSettings();
-    auto* dialog = new QFileDialog(parent, QString(), InitDir);
+    auto* dialog = new QFileDialog(parent, QString(), request.folder);
     dialog->setAttribute(Qt::WA_DeleteOnClose);
     // Modal to the whole game, as the hint and About must wait too; it reports by signal.
     dialog->setWindowModality(Qt::ApplicationModal);
@@ -204,17 +189,13 @@ void CommonDialog::ShowOpen(QWidget* parent, std::function<void()> chosen) {
     // Qt's own dialog: the same look everywhere, and its filters ignore letter case, so
     // PHOTO.JPG from a camera shows under "JPEG Images (*.jpg)".
     dialog->setOption(QFileDialog::DontUseNativeDialog);
-    dialog->setNameFilters(nameFiltersFor(Filter));
+    dialog->setNameFilters(request.nameFilters);
     dialog->installEventFilter(new FitColumns(dialog));
-    if (!FileName.isEmpty()) {
-        dialog->selectFile(FileName);  // the name kept from the last use, in its folder
+    if (!request.selected.isEmpty()) {
+        dialog->selectFile(request.selected);
     }
     QObject::connect(dialog, &QFileDialog::fileSelected, dialog, take);
     dialog->show();
-}
-
-void CommonDialog::ShowHelp() {
-    showHelp(HelpFile, HelpCommand, HelpContext);
 }
 
 }  // namespace platform

@@ -3,14 +3,14 @@
 #include <QMessageBox>
 
 #include "app.h"
-#include "services.h"
 
 namespace platform {
 
-void MsgBox(const QString& text, const QString& title, QWidget* parent) {
+void MsgBox(const Services& services, const QString& text, const QString& title,
+            QWidget* parent) {
     const QString caption = title.isEmpty() ? App::Title() : title;
-    if (services().message) {
-        services().message(text, caption);
+    if (services.message) {
+        services.message(text, caption);
         return;
     }
     // Modal to the whole game, and nothing waits on it.

@@ -3,11 +3,13 @@
 
 #include <QString>
 #include <QWidget>
-#include <functional>
+
+#include "desktop/services.h"
 
 namespace platform {
 
-void MsgBox(const QString& text, const QString& title = QString(), QWidget* parent = nullptr);
-// Tests see the messages instead of a box that would wait for a click (services.h).
+// Shown over the whole game and returns at once; a test's Services::message sees it instead.
+void MsgBox(const Services& services, const QString& text, const QString& title = QString(),
+            QWidget* parent = nullptr);
 
 }  // namespace platform

@@ -17,7 +17,7 @@
 
 #include <sys/stat.h>
 
-#include "platform/helpdocument.h"
+#include "help/helpdocument.h"
 
 using platform::HelpDocument;
 using platform::HelpPage;

@@ -3,10 +3,10 @@
 #include <QCoreApplication>
 #include <QPointer>
 
-#include "commondialog.h"
-#include "helpdocument.h"
-#include "helpwindow.h"
-#include "language.h"
+#include "desktop/app.h"
+#include "help/helpdocument.h"
+#include "help/helpwindow.h"
+#include "i18n/language.h"
 
 namespace platform {
 namespace {
@@ -18,21 +18,30 @@ QPointer<HelpWindow>& viewer() {
 
 }  // namespace
 
-void showHelp(const QString& helpFile, qint16 command, qint32 context) {
+void showHelpFile(const Services& services, const QString& helpFile, const QString& anchor) {
     if (!viewer()) {
-        viewer() = new HelpWindow;
+        viewer() = new HelpWindow(services);
         // The viewer has no parent window, so nothing else would delete it.
         QObject::connect(qApp, &QCoreApplication::aboutToQuit, viewer(), &QObject::deleteLater);
     }
     HelpWindow* window = viewer();
     // The page in the player's language where there is one, else the English file.
-    window->request(localizedFile(helpFile), command == HELP_CONTEXT
-                                                 ? HelpDocument::contextTopic(context)
-                                                 : HelpDocument::kContents);
+    window->request(localizedFile(helpFile), anchor.isEmpty() ? HelpDocument::kContents : anchor);
     window->setWindowState(window->windowState() & ~Qt::WindowMinimized);
     window->show();
     window->raise();
     window->activateWindow();
+}
+
+void showHelp(const Services& services, HelpTopic topic) {
+    // The numbered topics keep the numbers the help file has always marked them with.
+    QString anchor;
+    if (topic == HelpTopic::Ordering) {
+        anchor = HelpDocument::contextTopic(6);
+    } else if (topic == HelpTopic::License) {
+        anchor = HelpDocument::contextTopic(7);
+    }
+    showHelpFile(services, App::DataPath() + QStringLiteral("/help/Tessaro.html"), anchor);
 }
 
 HelpWindow* helpWindow() {

@@ -3,15 +3,22 @@
 
 #include <QString>
 
+#include "desktop/services.h"
+
 namespace platform {
 
 class HelpWindow;
 
-// Opens (or brings forward) the viewer on `helpFile`: the contents for HELP_CONTENTS (3), the
-// topic marked with `context` for HELP_CONTEXT (1). A missing file or topic is said plainly by
-// the viewer itself; the caller is never told and never fails. Any other command shows the
-// contents, the most useful page to land on.
-void showHelp(const QString& helpFile, qint16 command, qint32 context);
+// The places the game's menus open the help at.
+enum class HelpTopic { Contents, Ordering, License };
+
+// Opens (or brings forward) the viewer on the game's help file, in the player's language where
+// there is a page for it, at `topic`. A missing file or topic is said plainly by the viewer
+// itself; the caller is never told and never fails. Links to the web open through `services`.
+void showHelp(const Services& services, HelpTopic topic);
+
+// The same on any help file, at the topic marked with `anchor` (the contents when empty).
+void showHelpFile(const Services& services, const QString& helpFile, const QString& anchor);
 
 // The one viewer window, or nullptr before the first request. For tests.
 HelpWindow* helpWindow();

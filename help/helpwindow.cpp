@@ -8,8 +8,8 @@
 #include <QTextBrowser>
 #include <QVBoxLayout>
 
-#include "browser.h"
-#include "platform/app.h"
+#include "desktop/browser.h"
+#include "desktop/app.h"
 
 namespace platform {
 
@@ -35,7 +35,8 @@ QString quoted(const QString& text) {
 
 }  // namespace
 
-HelpWindow::HelpWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
+HelpWindow::HelpWindow(Services services, QWidget* parent)
+    : QWidget(parent, Qt::Window), services_(std::move(services)) {
     setWindowTitle(tr("%1 Help").arg(App::Title()));
     // Help is part of the game: an open help window must not keep the game running after its
     // main window has closed.
@@ -85,7 +86,7 @@ void HelpWindow::request(const QString& helpFile, const QString& anchor) {
 void HelpWindow::followLink(const QUrl& url) {
     if (isWebAddress(url)) {
         setStatus(QString());
-        if (openInBrowser(url, this)) {
+        if (openInBrowser(services_, url, this)) {
             setStatus(tr("Opened %1 in your web browser.").arg(url.toDisplayString()));
         }
         return;

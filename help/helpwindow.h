@@ -6,7 +6,8 @@
 #include <QUrl>
 #include <QWidget>
 
-#include "helpdocument.h"
+#include "desktop/services.h"
+#include "help/helpdocument.h"
 
 class QLabel;
 class QPushButton;
@@ -19,7 +20,8 @@ class HelpTextDocument;
 class HelpWindow : public QWidget {
     Q_OBJECT
   public:
-    explicit HelpWindow(QWidget* parent = nullptr);
+    // Web links open through `services`' browser.
+    explicit HelpWindow(Services services, QWidget* parent = nullptr);
 
     // Reads `helpFile` afresh (it may have been fixed or replaced since the last request) and
     // shows the topic holding `anchor`. Problems are shown as a page in the window itself.
@@ -33,6 +35,7 @@ class HelpWindow : public QWidget {
 
     // What is on screen, for the title bar and for tests. The topic is empty while the window
     // shows a message (missing file or topic) instead of a page of the help file.
+    QString helpFile() const { return doc_.path(); }
     QString currentTopic() const { return current_.topic; }
     QString currentAnchor() const { return current_.anchor; }
     QString displayedText() const;
@@ -52,6 +55,7 @@ class HelpWindow : public QWidget {
     Place refusedPlace(const HelpPage& refused, const QString& topic) const;
     void setStatus(const QString& text);
 
+    Services services_;
     QTextBrowser* browser_;
     HelpTextDocument* page_;
     QPushButton* contents_;

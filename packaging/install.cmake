@@ -1,22 +1,6 @@
 # Installs Tessaro like a desktop game (executable, data folder, menu entry, software-centre
 # listing, icons, manual page, copyright) and builds a Debian package of it with CPack.
-include(GNUInstallDirs)
-
-set(TESSARO_APP_ID example.pebblewick.Tessaro)
-
-# Where Debian puts a game: the executable in games/ (on PATH for every user) and the files
-# it reads, which are the same on every architecture, in share/games/tessaro. The game finds
-# that folder from its own, through the relative path compiled into it below; run from the
-# build folder it reads them from beside itself instead.
-set(TESSARO_INSTALL_BINDIR "games" CACHE STRING
-    "Folder, relative to the install prefix, for the executable")
-set(TESSARO_INSTALL_DATADIR "${CMAKE_INSTALL_DATADIR}/games/tessaro" CACHE STRING
-    "Folder, relative to the install prefix, for the game's audio, help and samples")
-set(TESSARO_INSTALL_DOCDIR "${CMAKE_INSTALL_DATADIR}/doc/tessaro")
-file(RELATIVE_PATH _tessaro_data_from_bin /${TESSARO_INSTALL_BINDIR} /${TESSARO_INSTALL_DATADIR})
-set_property(SOURCE ${CMAKE_SOURCE_DIR}/platform/app.cpp DIRECTORY ${CMAKE_SOURCE_DIR}/platform
-    APPEND PROPERTY COMPILE_DEFINITIONS TESSARO_DATA_FROM_BIN="${_tessaro_data_from_bin}")
-
+# The folders themselves are set in dirs.cmake.
 install(TARGETS tessaro RUNTIME DESTINATION ${TESSARO_INSTALL_BINDIR})
 # A stripped install (cpack, `cmake --install --strip`) also drops the compiler's version
 # notes, as Debian's own packaging does; `strip` alone keeps them.

@@ -5,10 +5,9 @@
 #include <QPointer>
 #include <QSignalBlocker>
 
-#include "app.h"
-#include "services.h"
-#include "sound_midi.h"
-#include "sound_wave.h"
+#include "desktop/app.h"
+#include "sound/sound_midi.h"
+#include "sound/sound_wave.h"
 
 namespace platform {
 namespace {
@@ -57,10 +56,7 @@ QString cueFile(Cue cue) {
     return App::DataPath() + QStringLiteral("/audio/") + QLatin1String(name);
 }
 
-Sound& sound() {
-    if (Sound* standIn = services().sound) {
-        return *standIn;
-    }
+Sound& realSound() {
     // Made with the application and gone before it: its player's thread reports back to it.
     static QPointer<RealSound> real;
     if (!real) {

@@ -13,7 +13,7 @@ enum class Cue { Start, PictureChange, Win };
 QString cueFile(Cue cue);
 
 // Everything the game asks of the sound system. The real one plays on the default audio
-// output; tests put a recording fake in Services::sound (services.h).
+// output; tests hand the game a recording fake in Services::sound.
 class Sound : public QObject {
     Q_OBJECT
   public:
@@ -36,8 +36,8 @@ class Sound : public QObject {
     void cueEnded();
 };
 
-// The stand-in sound, or the real one, made on first use so a game that never makes a sound
-// never touches the audio system.
-Sound& sound();
+// The real sound, made on first use so a game that never makes a sound never touches the audio
+// system. A test hands the game a recording fake instead (desktop/services.h).
+Sound& realSound();
 
 }  // namespace platform

@@ -5,7 +5,7 @@
 #include <QTimer>
 #include <functional>
 
-#include "platform/sound.h"
+#include "sound/sound.h"
 
 class FakeSound : public platform::Sound {
   public:

@@ -68,7 +68,7 @@ class CellAccessible : public QAccessibleInterface, public QAccessibleActionInte
             return;
         }
         if (name == pressAction()) {
-            emit view_->cellPressed(index_, 1, Qt::NoModifier);
+            emit view_->cellPressed(index_, Qt::LeftButton);
         } else if (name == setFocusAction()) {
             view_->setFocusCell(index_);
             view_->setFocus(Qt::OtherFocusReason);
@@ -440,12 +440,12 @@ bool BoardView::event(QEvent* e) {
                     focusByMouse_ = true;
                     setFocusCell(cell);
                     setFocus(Qt::MouseFocusReason);
-                    emit cellPressed(cell, 1, touch->modifiers());
+                    emit cellPressed(cell, Qt::LeftButton);
                 }
             } else if (touchCell_ >= 0) {
                 touchAt_ = at;
                 if (e->type() == QEvent::TouchEnd && cell >= 0 && cell != touchCell_) {
-                    emit cellPressed(cell, 1, touch->modifiers());
+                    emit cellPressed(cell, Qt::LeftButton);
                 }
                 if (e->type() != QEvent::TouchUpdate) {
                     touchCell_ = -1;
@@ -464,26 +464,12 @@ void BoardView::mousePressEvent(QMouseEvent* e) {
     if (cell < 0) {
         return;
     }
-    int button = 0;
-    switch (e->button()) {
-        case Qt::LeftButton:
-            button = 1;
-            break;
-        case Qt::RightButton:
-            button = 2;
-            break;
-        case Qt::MiddleButton:
-            button = 4;
-            break;
-        default:
-            break;
-    }
     // Keyboard play goes on from the clicked cell, without the frame until a key is used.
     focusByMouse_ = true;
     setFocusCell(cell);
     setFocus(Qt::MouseFocusReason);
     updateCell(focus_);
-    emit cellPressed(cell, button, e->modifiers());
+    emit cellPressed(cell, e->button());
 }
 
 void BoardView::mouseDoubleClickEvent(QMouseEvent* e) {
@@ -514,10 +500,9 @@ void BoardView::keyPressEvent(QKeyEvent* e) {
         case Qt::Key_Space:
         case Qt::Key_Return:
         case Qt::Key_Enter:
-            emit cellPressed(focus_, 1, Qt::NoModifier);  // exactly what a left press does
+            emit cellPressed(focus_, Qt::LeftButton);  // exactly what a left press does
             break;
         default:
-            emit cellKey(focus_, e->key());
             QWidget::keyPressEvent(e);  // left unhandled, so the window's own keys still work
             return;
     }

@@ -52,10 +52,8 @@ class BoardView : public QWidget {
     QSize sizeHint() const override;
 
   signals:
-    // A press on cell `index`: button 1 left, 2 right, 4 middle.
-    void cellPressed(int index, int button, Qt::KeyboardModifiers modifiers);
-    // A key on the focused cell other than the navigation and presses the view does itself.
-    void cellKey(int index, int key);
+    // A press on cell `index`; Space and Enter on the focused cell press with the left button.
+    void cellPressed(int index, Qt::MouseButton button);
 
   protected:
     bool event(QEvent* e) override;

@@ -7,7 +7,7 @@
 #include <QVBoxLayout>
 #include <QWindow>
 
-#include "platform/fonts.h"
+#include "desktop/fonts.h"
 
 namespace {
 

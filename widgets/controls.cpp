@@ -1,7 +1,7 @@
 #include "controls.h"
 
-#include "platform/accessible.h"
-#include "platform/fonts.h"
+#include "desktop/accessible.h"
+#include "desktop/fonts.h"
 
 void setUpWindow(QWidget* w, const char* name, QSize client, const QColor& ground) {
     w->setObjectName(name);

@@ -4,9 +4,9 @@
 
 #include <QLabel>
 
-#include "windows/classicbutton.h"
-#include "windows/imagebox.h"
-#include "windows/shape.h"
+#include "widgets/classicbutton.h"
+#include "widgets/imagebox.h"
+#include "widgets/shape.h"
 
 // A game window: its name, fixed client size, the default font (MS Sans Serif 8.25 pt) and,
 // where given, its ground colour. A screen reader sees it as a window, without hidden parts.

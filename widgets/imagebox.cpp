@@ -3,7 +3,7 @@
 #include <QPainter>
 #include <cstring>
 
-#include "windows/zoom.h"
+#include "widgets/zoom.h"
 
 ImageBox::ImageBox(QWidget* parent) : QWidget(parent) {}
 

@@ -2,7 +2,7 @@
 
 #include <QPainter>
 
-#include "windows/zoom.h"
+#include "widgets/zoom.h"
 
 Shape::Shape(Kind kind, QWidget* parent) : QWidget(parent), kind_(kind) {
     // Shapes only decorate; clicks go to whatever lies beneath.

@@ -2,9 +2,9 @@
 
 #include <QPainter>
 
-#include "windows/classicbutton.h"
-#include "windows/imagebox.h"
-#include "windows/shape.h"
+#include "widgets/classicbutton.h"
+#include "widgets/imagebox.h"
+#include "widgets/shape.h"
 
 namespace {
 

@@ -7,9 +7,9 @@
 #include <QRegularExpression>
 
 #include "maker.h"
-#include "platform/browser.h"
-#include "platform/fonts.h"
-#include "windows/controls.h"
+#include "desktop/browser.h"
+#include "desktop/fonts.h"
+#include "widgets/controls.h"
 #include "windows/placement.h"
 
 namespace {
@@ -45,9 +45,10 @@ class LinkLabel : public QLabel {
 
 }  // namespace
 
-About::About(QWidget* main)
+About::About(const platform::Services& services, QWidget* main)
     : QWidget(main, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                        Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint) {
+                        Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
+      services_(services) {
     // The system's standard dialog colours: no ground of its own.
     QWidget* w = this;
     setUpWindow(w, "About", {353, 306});
@@ -99,5 +100,5 @@ void About::Command1_Click() {
 
 void About::Label4_Click() {
     // Each click is a new request to the desktop's browser.
-    platform::openInBrowser(QUrl(QString::fromUtf8(maker::HomePage)), this);
+    platform::openInBrowser(services_, QUrl(QString::fromUtf8(maker::HomePage)), this);
 }

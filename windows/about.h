@@ -10,13 +10,14 @@
 
 #include <QLabel>
 
-#include "windows/classicbutton.h"
+#include "desktop/services.h"
+#include "widgets/classicbutton.h"
 
 class About : public QWidget {
     Q_OBJECT
   public:
-    // Belongs to the game window `main`.
-    explicit About(QWidget* main);
+    // Belongs to the game window `main`; the home page opens through `services`' browser.
+    About(const platform::Services& services, QWidget* main);
 
     QLabel* Label4() const { return label4_; }
     ClassicButton* Command1() const { return command1_; }
@@ -24,6 +25,7 @@ class About : public QWidget {
     void Label4_Click();
 
   private:
+    platform::Services services_;
     QLabel* label4_;
     ClassicButton* command1_;
 };

@@ -7,7 +7,7 @@
 #include <QPointer>
 #include <memory>
 
-#include "platform/services.h"
+#include "desktop/services.h"
 #include "windows/main.h"
 #include "windows/start.h"
 

@@ -1,8 +1,8 @@
 #include "hint.h"
 
-#include "platform/fonts.h"
-#include "windows/captionbar.h"
-#include "windows/controls.h"
+#include "desktop/fonts.h"
+#include "widgets/captionbar.h"
+#include "widgets/controls.h"
 #include "windows/placement.h"
 
 Hint::Hint(QWidget* main) : QWidget(main, Qt::Window) {

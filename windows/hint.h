@@ -7,8 +7,8 @@
 #include <QImage>
 #include <QWidget>
 
-#include "windows/classicbutton.h"
-#include "windows/imagebox.h"
+#include "widgets/classicbutton.h"
+#include "widgets/imagebox.h"
 
 class Hint : public QWidget {
     Q_OBJECT

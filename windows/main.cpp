@@ -9,78 +9,67 @@
 #include "core/gallery.h"
 #include "core/picturefile.h"
 #include "maker.h"
-#include "platform/accessible.h"
-#include "platform/app.h"
-#include "platform/fonts.h"
-#include "platform/helpviewer.h"
-#include "platform/memory.h"
-#include "platform/msgbox.h"
-#include "platform/windowloss.h"
+#include "desktop/accessible.h"
+#include "desktop/app.h"
+#include "desktop/filedialog.h"
+#include "desktop/fonts.h"
+#include "help/helpviewer.h"
+#include "desktop/memory.h"
+#include "desktop/msgbox.h"
+#include "desktop/windowloss.h"
 #include "windows/about.h"
 #include "windows/apistuff.h"
-#include "windows/boardview.h"
-#include "windows/captionbar.h"
-#include "windows/controls.h"
+#include "widgets/boardview.h"
+#include "widgets/captionbar.h"
+#include "widgets/controls.h"
 #include "windows/hint.h"
 #include "windows/placement.h"
 #include "windows/win.h"
-#include "windows/zoom.h"
+#include "widgets/zoom.h"
 
-Main::Main(int grid, platform::Services services) : board_(grid), services_(std::move(services)) {
+Main::Main(int grid, platform::Services services)
+    : services_(std::move(services)), controller_(new game::Controller(grid, services_, this)) {
     buildWindow();
     hint_ = new Hint(this);
-    about_ = new About(this);
+    about_ = new About(services_, this);
     win_ = new Win(this);
-    // OK on the Win window moves the game on; Win knows nothing of this window.
-    connect(win_, &Win::okClicked, this, &Main::nextGalleryPicture);
-    connect(win_, &QDialog::finished, this, [this] {
-        if (!closed_) {
-            timer1_.start();  // the watch goes on: a board still whole is reported again
-            runSteps();
+    // OK on the Win window moves the game on; Win knows nothing of the game.
+    connect(win_, &Win::okClicked, controller_, &game::Controller::nextGalleryPicture);
+    connect(win_, &QDialog::finished, controller_, &game::Controller::winClosed);
+
+    game::Controller* c = controller_;
+    connect(c, &game::Controller::started, this, [this] {
+        // Before it shows: it sets window flags.
+        sizeHook_ = APIStuff::HookedWndProc(this, sizeHint());
+        if (startFullScreen_) {
+            setFullScreen(true);
+        } else {
+            show();
+        }
+        raise();
+        activateWindow();
+        // Once the Start card and the start-up decodes are gone.
+        QTimer::singleShot(0, this, [] { platform::releaseFreedMemory(); });
+    });
+    connect(c, &game::Controller::dealStepped, this, [this](const core::DealStep& step) {
+        picture2_->apply(step);
+        if (step.kind == core::DealStep::Kind::Started) {
+            drawCarry();  // a new deal ends any carry
         }
     });
-
-    timer1_.setInterval(TimerInterval);
-    connect(&timer1_, &QTimer::timeout, this, &Main::Timer1_Timer);
-    dealTimer_.setInterval(0);
-    connect(&dealTimer_, &QTimer::timeout, this, &Main::dealStep);
-    connect(&sound(), &platform::Sound::cueEnded, this, &Main::cueEnded);
-    picture1_ = readArt(QStringLiteral(":/art/startup.png"));
+    connect(c, &game::Controller::dealEnded, this, [this](const QImage& source) {
+        picture2_->dealEnded();
+        hint_->setSource(source);  // the hint follows every deal
+    });
+    connect(c, &game::Controller::cellsChanged, this, [this](int cell, int other) {
+        drawCarry();
+        picture2_->drawCell(cell);
+        picture2_->drawCell(other);
+    });
+    connect(c, &game::Controller::winDue, win_, &Win::open);
 }
 
-Main::~Main() {
-    if (cue_) {
-        sound().stop();
-    }
-}
-
-core::RandomSource& Main::random() {
-    return services_.random ? *services_.random : systemRandom_;
-}
-
-platform::Sound& Main::sound() {
-    return services_.sound ? *services_.sound : platform::sound();
-}
-
-QImage Main::picStore(int n) {
-    return readArt(QStringLiteral(":/art/gallery/%1.png").arg(n, 2, 10, QChar('0')));
-}
-
-Main::Phase Main::phase() const {
-    if (closed_) {
-        return Phase::Closed;
-    }
-    if (!started_) {
-        return Phase::Starting;
-    }
-    if (win_->isVisible()) {
-        return Phase::Won;
-    }
-    if (cue_) {
-        return Phase::Cue;
-    }
-    return dealing_ ? Phase::Dealing : Phase::Idle;
-}
+Main::~Main() = default;
 
 void Main::buildWindow() {
     const bool ownCaption = onWayland();
@@ -91,7 +80,7 @@ void Main::buildWindow() {
                                     Qt::WindowCloseButtonHint);
     w->setObjectName("Main");
     platform::exposeAsGameWindow(w);
-    setQuiet(quiet_);  // the title
+    setQuiet(false);  // the title
     w->setWindowIcon(cubeIcon());
     w->setFont(platform::font("MS Sans Serif", 8.25));
     QPalette pal = w->palette();
@@ -102,6 +91,7 @@ void Main::buildWindow() {
     QWidget* body = nullptr;
     if (ownCaption) {
         body = frameWithCaption(w, true);
+        captionBar_ = findChild<CaptionBar*>(QString(), Qt::FindDirectChildrenOnly);
     } else {
         body = new QWidget(w);
         body->setObjectName("body");
@@ -150,7 +140,7 @@ void Main::buildWindow() {
     // The captions carry no mnemonic, so the desktop's own key reaches the menus: F10 opens
     // the first one, the arrow keys move on from there.
     auto* mute = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_M), w);
-    connect(mute, &QShortcut::activated, this, [this] { setQuiet(!quiet_); });
+    connect(mute, &QShortcut::activated, this, [this] { setQuiet(!quiet()); });
     auto* f11 = new QShortcut(QKeySequence(Qt::Key_F11), w);
     connect(f11, &QShortcut::activated, this, [this] { setFullScreen(!fullScreen_); });
     leaveFullScreen_ = new QShortcut(QKeySequence(Qt::Key_Escape), w);
@@ -204,21 +194,16 @@ void Main::buildWindow() {
     cmdMove_[0]->setToolTip(tr("Previous Picture"));
     cmdMove_[0]->setPicture(Picture::fromFile(QStringLiteral(":/art/arrow_left.png")));
     for (int k = 0; k < 2; ++k) {
-        connect(cmdMove_[k], &ClassicButton::Click, this, [this, k] { cmdMove_Click(k); });
+        connect(cmdMove_[k], &ClassicButton::Click, controller_,
+                [c = controller_, k] { c->cmdMove_Click(k); });
     }
 
     // The board, in the tab order after the buttons.
-    picture2_ = new BoardView(board_, client_);
+    picture2_ = new BoardView(controller_->board(), client_);
     picture2_->setObjectName("Picture2");
     picture2_->setGeometry(QRect(BoardOrigin, QSize(core::kPictureSide, core::kPictureSide)));
-    connect(picture2_, &BoardView::cellPressed, this,
-            [this](int index, int button, Qt::KeyboardModifiers mods) {
-                int shift = 0;
-                shift |= (mods & Qt::ShiftModifier) ? 1 : 0;
-                shift |= (mods & Qt::ControlModifier) ? 2 : 0;
-                shift |= (mods & Qt::AltModifier) ? 4 : 0;
-                Picture2_MouseDown(index, button, shift);
-            });
+    connect(picture2_, &BoardView::cellPressed, controller_,
+            &game::Controller::Picture2_MouseDown);
 
     for (ClassicButton* b : {cmdHint_, cmdLoad_, cmdMove_[1], cmdMove_[0]}) {
         // The arrows have no caption: their tooltip names them; every tooltip describes.
@@ -237,36 +222,11 @@ void Main::buildWindow() {
 }
 
 void Main::begin() {
-    Puzzle();
-    then([this] { Roll(platform::cueFile(platform::Cue::Start)); });
-    then([this] {
-        if (closed_) {
-            return;
-        }
-        started_ = true;
-        Pn = 0;
-        // Before it shows: it sets window flags.
-        sizeHook_ = APIStuff::HookedWndProc(this, sizeHint());
-        if (startFullScreen_) {
-            setFullScreen(true);
-        } else {
-            show();
-        }
-        raise();
-        activateWindow();
-        timer1_.start();  // the watch runs from the moment the board can be seen
-        // Once the Start card and the start-up decodes are gone.
-        QTimer::singleShot(0, this, [] { platform::releaseFreedMemory(); });
-    });
+    controller_->begin();
 }
 
 void Main::setQuiet(bool on) {
-    quiet_ = on;
-    if (on && cue_) {
-        cue_ = false;
-        sound().stop();
-        runSteps();  // what waited for the cue goes on now
-    }
+    controller_->setQuiet(on);
     QString title = QStringLiteral(" Tessaro 4.0  -  ") + QString::fromUtf8(maker::Copyright);
     if (on) {
         title += QStringLiteral("  -  ") + tr("Sound off");
@@ -275,18 +235,18 @@ void Main::setQuiet(bool on) {
 }
 
 void Main::setFullScreen(bool on) {
-    if (!started_) {
+    if (!sizeHook_) {  // not shown yet
         startFullScreen_ = on;
         return;
     }
-    if (on == fullScreen_ || closed_) {
+    if (on == fullScreen_ || phase() == Phase::Closed) {
         return;
     }
     fullScreen_ = on;
     leaveFullScreen_->setEnabled(on);
     // Where the window draws its own caption, the bar and the thin border go while the game
     // fills the screen; the margins take the game's ground colour.
-    auto* bar = findChild<CaptionBar*>(QString(), Qt::FindDirectChildrenOnly);
+    CaptionBar* bar = captionBar_;
     QLayout* outer = layout();
     if (on) {
         windowedPalette_ = palette();
@@ -324,7 +284,7 @@ void Main::changeEvent(QEvent* e) {
     if (e->type() == QEvent::WindowStateChange && e->spontaneous()) {
         // The window manager's own way into full screen or out of it is the game's too.
         const bool full = windowState() & Qt::WindowFullScreen;
-        if (started_ && full != fullScreen_) {
+        if (sizeHook_ && full != fullScreen_) {
             setFullScreen(full);
         }
     }
@@ -369,75 +329,11 @@ void Main::fitStage() {
     drawCarry();
 }
 
-void Main::then(std::function<void()> step) {
-    steps_.push_back(std::move(step));
-    runSteps();
-}
-
-void Main::runSteps() {
-    while (!steps_.empty() && !busy() && !closed_ && !win_->isVisible()) {
-        const std::function<void()> step = std::move(steps_.front());
-        steps_.pop_front();
-        step();
-    }
-    if (!busy()) {
-        hold_.release();  // what the player did meanwhile, in order
-    }
-}
-
-void Main::Puzzle() {
-    if (closed_ || !board_.deal(picture1_)) {
-        return;  // asked for mid-deal: the deal being played out goes on with this one
-    }
-    dealing_ = true;
-    hold_.hold();
-    dealStep();  // the new deal starts now: any carry ends, the deal number moves on
-    dealTimer_.start();
-}
-
-void Main::dealStep() {
-    while (const std::optional<core::DealStep> step = board_.step(random())) {
-        picture2_->apply(*step);
-        if (step->kind != core::DealStep::Kind::Started) {
-            return;  // the next piece on the next turn, after a repaint
-        }
-        drawCarry();
-    }
-    dealTimer_.stop();
-    picture2_->dealEnded();
-    dealing_ = false;
-    // The hint follows every deal.
-    hint_->setSource(picture1_);
-    runSteps();
-}
-
-void Main::Roll(const QString& waveFile) {
-    if (closed_ || quiet_ || !sound().play(waveFile)) {
-        return;
-    }
-    cue_ = true;
-    hold_.hold();
-}
-
-void Main::cueEnded() {
-    if (!cue_) {
-        return;
-    }
-    cue_ = false;
-    runSteps();
-}
-
-bool Main::PlayMidiFile(const QString& midiFile) {
-    return sound().playMidiFile(midiFile);
-}
-bool Main::StopMidi() {
-    return sound().stopMidi();
-}
-
 void Main::drawCarry() {
     // The pointer shows the carried tile exactly while the board says one is carried; the tile
     // hangs centred under it, so the child sees what they carry.
-    QImage icon = board_.carrying() ? picture2_->tileIcon(board_.carried()) : QImage();
+    const core::Board& board = controller_->board();
+    QImage icon = board.carrying() ? picture2_->tileIcon(board.carried()) : QImage();
     if (!icon.isNull() && picture2_->width() != core::kPictureSide) {
         // At the board's scale, as the cells show it.
         icon = icon.scaled(icon.size() * picture2_->width() / core::kPictureSide,
@@ -448,23 +344,6 @@ void Main::drawCarry() {
     } else {
         setCursor(QCursor(QPixmap::fromImage(icon), icon.width() / 2, icon.height() / 2));
     }
-}
-
-void Main::Picture2_MouseDown(int index, int button, int shift) {
-    if (index < 0 || index >= board_.cellCount() || closed_) {
-        return;
-    }
-    if (busy()) {
-        // A press from a screen reader comes whenever it likes: handled on the finished board.
-        then([=, this] { Picture2_MouseDown(index, button, shift); });
-        return;
-    }
-    if (board_.press(index, button) == core::Board::Press::Ignored) {
-        return;
-    }
-    drawCarry();
-    picture2_->drawCell(index);
-    picture2_->drawCell(board_.Held);
 }
 
 void Main::dragEnterEvent(QDragEnterEvent* e) {
@@ -494,31 +373,18 @@ void Main::dropEvent(QDropEvent* e) {
     });
 }
 
-void Main::cmdMove_Click(int index) {
-    Q_UNUSED(index);  // the buttons are told apart by Value
-    if (cmdMove(0)->Value()) {
-        Pn = core::previousPicture(Pn);
-        picture1_ = picStore(Pn);
-        Puzzle();
-    } else if (cmdMove(1)->Value()) {
-        Pn = core::nextPicture(Pn);
-        picture1_ = picStore(Pn);
-        Puzzle();
-    }
-    then([this] { Roll(platform::cueFile(platform::Cue::PictureChange)); });
-}
-
 void Main::cmdLoad_Click() {
-    platform::CommonDialog& dialog = CommonDialog1();
-    dialog.Filter = tr("JPEG Images") + QStringLiteral("|*.jpg|") + tr("GIF Images") +
-                    QStringLiteral("|*.gif|") + tr("Bitmap Images") + QStringLiteral("|*.bmp|") +
-                    tr("All Images") + QStringLiteral("|*.jpg;*.gif;*.bmp");
-    dialog.InitDir = platform::App::DataPath() + QStringLiteral("/sample");
+    platform::OpenRequest request;
+    request.nameFilters = {tr("JPEG Images") + QStringLiteral(" (*.jpg)"),
+                           tr("GIF Images") + QStringLiteral(" (*.gif)"),
+                           tr("Bitmap Images") + QStringLiteral(" (*.bmp)"),
+                           tr("All Images") + QStringLiteral(" (*.jpg *.gif *.bmp)")};
+    request.folder = platform::App::DataPath() + QStringLiteral("/sample");
+    request.selected = lastPicture_;
     // Cancel changes nothing, even after an earlier choice.
-    dialog.ShowOpen(this, [this] {
-        if (!commonDialog1_.FileName.isEmpty()) {
-            playOwnPicture(commonDialog1_.FileName);
-        }
+    platform::openFileDialog(services_, this, request, [this](const QString& path) {
+        lastPicture_ = path;
+        playOwnPicture(path);
     });
 }
 
@@ -526,50 +392,23 @@ void Main::playOwnPicture(const QString& path) {
     // Checked before it replaces anything: a refused file leaves board, Pn and Picture1 alone.
     const core::OwnPicture own = core::readOwnPicture(path);
     if (own.result != core::OwnPictureResult::Accepted) {
-        platform::MsgBox(core::ownPictureMessage(own.result), platform::App::Title(), this);
+        platform::MsgBox(services_, core::ownPictureMessage(own.result), platform::App::Title(),
+                         this);
         return;
     }
-    picture1_ = own.image;
-    Puzzle();
-}
-
-void Main::nextGalleryPicture() {
-    Pn = core::nextPicture(Pn);
-    picture1_ = picStore(Pn);
-    Puzzle();
+    controller_->playOwnPicture(own.image);
 }
 
 void Main::cmdHint_Click() {
     hint_->open();
 }
 
-void Main::Timer1_Timer() {
-    if (phase() != Phase::Idle || !steps_.empty() || !board_.isSolved()) {
-        return;
-    }
-    Roll(platform::cueFile(platform::Cue::Win));
-    then([this] {
-        timer1_.stop();
-        // Clicks and keys that came during the fanfare would only meet the modal window.
-        hold_.drop();
-        win_->open();
-    });
-}
-
 void Main::closeEvent(QCloseEvent* e) {
     QWidget::closeEvent(e);
-    if (closed_) {
+    if (phase() == Phase::Closed) {
         return;
     }
-    closed_ = true;
-    timer1_.stop();
-    dealTimer_.stop();
-    if (cue_) {
-        cue_ = false;
-        sound().stop();
-    }
-    steps_.clear();
-    hold_.drop();
+    controller_->close();
     // Clicks and keys the window system had queued behind the close still find the window
     // until it is gone; a disabled one takes none.
     setEnabled(false);
@@ -584,24 +423,18 @@ void Main::Exit_Click() {
     close();
 }
 
-void Main::showHelp(qint16 command, qint32 context) {
-    platform::CommonDialog& dialog = CommonDialog1();
-    dialog.HelpFile = platform::App::DataPath() + QStringLiteral("/help/Tessaro.html");
-    dialog.HelpCommand = command;
-    if (command == platform::HELP_CONTEXT) {
-        dialog.HelpContext = context;
-    }
-    dialog.ShowHelp();
+void Main::showHelp(platform::HelpTopic topic) {
+    platform::showHelp(services_, topic);
 }
 
 void Main::Contents_Click() {
-    showHelp(platform::HELP_CONTENTS, 0);
+    showHelp(platform::HelpTopic::Contents);
 }
 void Main::Ordering_Click() {
-    showHelp(platform::HELP_CONTEXT, 6);
+    showHelp(platform::HelpTopic::Ordering);
 }
 void Main::License_Click() {
-    showHelp(platform::HELP_CONTEXT, 7);
+    showHelp(platform::HelpTopic::License);
 }
 
 void Main::About1_Click() {

@@ -4,9 +4,9 @@
 #include <QCoreApplication>
 
 #include "maker.h"
-#include "platform/fonts.h"
-#include "platform/windowloss.h"
-#include "windows/controls.h"
+#include "desktop/fonts.h"
+#include "desktop/windowloss.h"
+#include "widgets/controls.h"
 #include "windows/placement.h"
 
 Start::Start() : QWidget(nullptr, Qt::Tool | Qt::FramelessWindowHint) {

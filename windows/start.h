@@ -7,7 +7,7 @@
 
 #include <QWidget>
 
-#include "windows/classicbutton.h"
+#include "widgets/classicbutton.h"
 
 class Start : public QWidget {
     Q_OBJECT

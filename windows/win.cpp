@@ -2,8 +2,8 @@
 
 #include <QKeyEvent>
 
-#include "platform/fonts.h"
-#include "windows/controls.h"
+#include "desktop/fonts.h"
+#include "widgets/controls.h"
 #include "windows/placement.h"
 
 Win::Win(QWidget* main) : QDialog(main, Qt::Tool | Qt::FramelessWindowHint) {

@@ -7,7 +7,7 @@
 
 #include <QDialog>
 
-#include "windows/classicbutton.h"
+#include "widgets/classicbutton.h"
 
 class Win : public QDialog {
     Q_OBJECT

@@ -135,9 +135,6 @@ class TestBoard : public QObject {
             QCOMPARE(dealt.cell, i);
         }
         QVERIFY(!board.dealing());
-        QCOMPARE(board.CutCol, qint16(0));
-        QCOMPARE(board.CutRow, qint16(n));
-        QCOMPARE(board.Used, QList<qint16>(cells, core::kDealtMark));
         QVERIFY(everyTileOnce(board));
     }
 
@@ -286,7 +283,7 @@ class TestBoard : public QObject {
         core::ScriptedRandom random(inOrder(n * n));
         deal(board, source, random);
         for (int cell : presses) {
-            board.press(cell, 1);
+            board.press(cell, Qt::LeftButton);
         }
         QCOMPARE(board.isSolved(), solved);
     }
@@ -296,7 +293,7 @@ class TestBoard : public QObject {
         core::ScriptedRandom random(inOrder());
         deal(board, distinctPicture(), random);
         QVERIFY(board.isSolved());
-        board.press(3, 1);  // carry tile 3 of the first deal
+        board.press(3, Qt::LeftButton);  // carry tile 3 of the first deal
         board.deal(distinctPicture());
         QCOMPARE(board.step(random)->kind, DealStep::Kind::Started);
         QVERIFY(!board.carrying());  // the deal ended the carry
@@ -334,7 +331,7 @@ class TestBoard : public QObject {
         core::ScriptedRandom random(inOrder());
         deal(board, distinctPicture(), random);
         for (const QPoint& p : presses) {
-            board.press(p.x(), p.y());
+            board.press(p.x(), Qt::MouseButton(p.y()));
         }
         for (int i = 0; i < expected.size(); ++i) {
             QCOMPARE(int(board.cell(i).tile), expected[i]);
@@ -373,7 +370,7 @@ class TestBoard : public QObject {
         deal(board, distinctPicture(), random);
         QCOMPARE(board.grid().neighbour(cell, step.x(), step.y()), to);
         QCOMPARE(core::describeCell(board, cell), said);
-        board.press(cell, 1);
+        board.press(cell, Qt::LeftButton);
         QCOMPARE(core::describeCell(board, cell), QStringLiteral("empty"));
     }
 

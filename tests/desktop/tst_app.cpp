@@ -3,7 +3,7 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
-#include "platform/app.h"
+#include "desktop/app.h"
 
 class TestApp : public QObject {
     Q_OBJECT

@@ -2,9 +2,9 @@
 // parent the address instead of failing silently.
 #include <QtTest>
 
-#include "platform/browser.h"
-#include "platform/msgbox.h"
-#include "platform/services.h"
+#include "desktop/browser.h"
+#include "desktop/msgbox.h"
+#include "desktop/services.h"
 
 using namespace platform;
 

@@ -9,7 +9,7 @@
 #include <functional>
 
 #include "dialogwait.h"
-#include "platform/commondialog.h"
+#include "desktop/filedialog.h"
 
 namespace {
 

@@ -16,12 +16,12 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include "platform/browser.h"
-#include "platform/helpdocument.h"
-#include "platform/helpviewer.h"
-#include "platform/helpwindow.h"
-#include "platform/msgbox.h"
-#include "platform/services.h"
+#include "desktop/browser.h"
+#include "help/helpdocument.h"
+#include "help/helpviewer.h"
+#include "help/helpwindow.h"
+#include "desktop/msgbox.h"
+#include "desktop/services.h"
 
 using namespace platform;
 

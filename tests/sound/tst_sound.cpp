@@ -2,9 +2,9 @@
 #include <sys/stat.h>
 #include <QtTest>
 
-#include "platform/app.h"
-#include "platform/sound.h"
-#include "platform/sound_wavefile.h"
+#include "desktop/app.h"
+#include "sound/sound.h"
+#include "sound/sound_wavefile.h"
 #include "tst_soundfixtures.h"
 
 using namespace platform;

@@ -3,7 +3,7 @@
 
 #include <QSignalSpy>
 
-#include "platform/sound.h"
+#include "sound/sound.h"
 
 #include <QByteArray>
 #include <QFile>

@@ -6,9 +6,9 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
-#include "platform/sound.h"
-#include "platform/sound_server.h"
-#include "platform/sound_wave.h"
+#include "sound/sound.h"
+#include "sound/sound_server.h"
+#include "sound/sound_wave.h"
 #include "tst_soundfixtures.h"
 
 using namespace platform;

@@ -8,8 +8,8 @@
 #include <sys/un.h>
 #include <unistd.h>
 
-#include "platform/sound.h"
-#include "platform/sound_server.h"
+#include "sound/sound.h"
+#include "sound/sound_server.h"
 #include "tst_soundfixtures.h"
 
 using namespace platform;

@@ -8,8 +8,8 @@
 #include <QtTest>
 #include <memory>
 
-#include "windows/boardview.h"
-#include "windowsfixture.h"
+#include "widgets/boardview.h"
+#include "windows/windowsfixture.h"
 
 using core::TileRef;
 using wfix::cutTile;
@@ -524,7 +524,7 @@ class TestBoardView : public QObject {
         connect(&play.view, &BoardView::cellPressed, this, [&play](int cell, int button) {
             if (play.board.press(cell, button) != core::Board::Press::Ignored) {
                 play.view.drawCell(cell);
-                play.view.drawCell(play.board.Held);
+                play.view.drawCell(play.board.held());
             }
         });
         play.view.show();
@@ -568,7 +568,7 @@ class TestBoardView : public QObject {
         }
         QCOMPARE(play.board.carrying(), held >= 0);
         if (held >= 0) {
-            QCOMPARE(int(play.board.Held), held);
+            QCOMPARE(int(play.board.held()), held);
         }
     }
 };

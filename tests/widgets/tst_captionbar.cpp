@@ -3,7 +3,7 @@
 // the window.
 #include <QtTest>
 
-#include "windows/captionbar.h"
+#include "widgets/captionbar.h"
 
 namespace {
 

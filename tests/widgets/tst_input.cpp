@@ -2,7 +2,7 @@
 #include <QSignalSpy>
 #include <QtTest>
 
-#include "windows/classicbutton.h"
+#include "widgets/classicbutton.h"
 
 class TestInput : public QObject {
     Q_OBJECT

@@ -2,7 +2,7 @@
 #include <QtTest>
 
 #include "core/random.h"
-#include "windows/picture.h"
+#include "widgets/picture.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 #include <QtTest>
 
 #include "core/gallery.h"
-#include "windows/picture.h"
+#include "widgets/picture.h"
 
 void tessaroInitResources();
 

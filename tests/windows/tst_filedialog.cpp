@@ -14,8 +14,8 @@
 #include <functional>
 
 #include "dialogwait.h"
-#include "platform/commondialog.h"
-#include "platform/language.h"
+#include "desktop/filedialog.h"
+#include "i18n/language.h"
 
 void tessaroInitResources();
 

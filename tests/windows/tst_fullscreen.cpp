@@ -7,7 +7,7 @@
 #include <QTemporaryDir>
 #include <QWindow>
 
-#include "windows/boardview.h"
+#include "widgets/boardview.h"
 #include "windows/hint.h"
 #include "windowsfixture.h"
 
@@ -104,7 +104,7 @@ class TestFullScreen : public QObject {
         BoardView* board = m.Picture2();
         const QImage shown = board->grab().toImage().convertToFormat(QImage::Format_RGB32);
         const QImage want =
-            m.Picture1()
+            m.controller().Picture1()
                 .convertToFormat(QImage::Format_RGB32)
                 .scaled(shown.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
         const double boardOff = meanDifference(shown, want);

@@ -17,10 +17,10 @@
 #include <memory>
 
 #include "core/picturefile.h"
-#include "platform/helpwindow.h"
-#include "platform/language.h"
+#include "help/helpwindow.h"
+#include "i18n/language.h"
 #include "windows/about.h"
-#include "windows/captionbar.h"
+#include "widgets/captionbar.h"
 #include "windows/hint.h"
 #include "windows/start.h"
 #include "windowsfixture.h"

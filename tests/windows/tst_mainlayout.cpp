@@ -7,12 +7,12 @@
 #include <QMenuBar>
 
 #include "windows/about.h"
-#include "windows/boardview.h"
-#include "windows/captionbar.h"
-#include "windows/classicbutton.h"
+#include "widgets/boardview.h"
+#include "widgets/captionbar.h"
+#include "widgets/classicbutton.h"
 #include "windows/hint.h"
-#include "windows/imagebox.h"
-#include "windows/shape.h"
+#include "widgets/imagebox.h"
+#include "widgets/shape.h"
 #include "windows/start.h"
 #include "windowsfixture.h"
 

@@ -4,15 +4,16 @@
 #include <QMimeData>
 #include <QTemporaryDir>
 
-#include "platform/app.h"
+#include "desktop/app.h"
 #include "windowsfixture.h"
 
 using namespace wfix;
 
 namespace {
 
-const QString kFilter = QStringLiteral(
-    "JPEG Images|*.jpg|GIF Images|*.gif|Bitmap Images|*.bmp|All Images|*.jpg;*.gif;*.bmp");
+const QStringList kFilters{QStringLiteral("JPEG Images (*.jpg)"), QStringLiteral("GIF Images (*.gif)"),
+                          QStringLiteral("Bitmap Images (*.bmp)"),
+                          QStringLiteral("All Images (*.jpg *.gif *.bmp)")};
 const QString kWrongSize = QStringLiteral("Wrong Image Size ! Must be 400 x 400 Pixels");
 const QString kDataDir = QStringLiteral(TESSARO_TEST_DATA "/windows/");
 
@@ -124,7 +125,7 @@ class TestMainPlay : public QObject {
             fx_.answer = [path] { return path; };
             clickAndSettle(m, m.cmdLoad());
         }
-        const QImage source = rgb(m.Picture1());
+        const QImage source = rgb(m.controller().Picture1());
         QCOMPARE(source.size(), QSize(400, 400));
         const quint32 deal = m.board().dealNumber();
         for (qint16 t = 0; t < cells; ++t) {
@@ -143,8 +144,8 @@ class TestMainPlay : public QObject {
         QImage img(400, 400, QImage::Format_RGB32);
         img.fill(QColor(0xD0, 0x30, 0x30));
         img.setPixelColor(150, 150, QColor(0xC0, 0xC0, 0xC0));  // tile 5, at (50, 50) in it
-        m.setPicture1(img);
-        m.Puzzle();
+        m.controller().setPicture1(img);
+        m.controller().Puzzle();
         Fixture::idle(m);
         // The reversed deal puts tile 5 on cell 10.
         const QImage cell = m.Picture2()->grab(m.Picture2()->cellRect(10)).toImage();
@@ -161,8 +162,8 @@ class TestMainPlay : public QObject {
         Main& m = fx_.shownMain();
         QWidget* board = m.Picture2();
         const QPoint at = cellCentre(m, 3);
-        m.setPicture1(Main::picStore(4));
-        m.Puzzle();
+        m.controller().setPicture1(game::Controller::picStore(4));
+        m.controller().Puzzle();
         QVERIFY(m.board().dealing());
         QMouseEvent down(QEvent::MouseButtonPress, at, board->mapToGlobal(at), Qt::LeftButton,
                          Qt::LeftButton, Qt::NoModifier);
@@ -171,7 +172,7 @@ class TestMainPlay : public QObject {
         Fixture::idle(m);
 
         QVERIFY(m.board().carrying());
-        QCOMPARE(m.board().Held, qint16(3));
+        QCOMPARE(m.board().held(), qint16(3));
         QCOMPARE(m.board().carried().deal, m.board().dealNumber());  // not the old picture's
         QCOMPARE(m.board().carried().tile, qint16(12));
         QCOMPARE(m.cursor().shape(), Qt::BitmapCursor);
@@ -251,7 +252,7 @@ class TestMainPlay : public QObject {
         QVERIFY2(cellsShowBoard(m, &why), qPrintable(why));
         QCOMPARE(m.board().carrying(), held >= 0);
         if (held >= 0) {
-            QCOMPARE(int(m.board().Held), held);
+            QCOMPARE(int(m.board().held()), held);
             QCOMPARE(m.cursor().shape(), Qt::BitmapCursor);
             QCOMPARE(m.board().carried(), pickedFrom);
             QCOMPARE(m.cursor().pixmap().toImage().convertToFormat(QImage::Format_ARGB32),
@@ -292,7 +293,7 @@ class TestMainPlay : public QObject {
         // The next press picks up a tile of the new deal instead of dropping the old one.
         press(m, 3);
         QCOMPARE(m.board().carried(), (core::TileRef{deal + 1, 12}));
-        QCOMPARE(int(m.board().Held), 3);
+        QCOMPARE(int(m.board().held()), 3);
     }
 
     void galleryStep_data() {
@@ -319,13 +320,13 @@ class TestMainPlay : public QObject {
         QFETCH(QString, step);
         QFETCH(int, to);
         Main& m = fx_.shownMain();
-        m.Pn = qint16(from);
+        m.controller().setPn(qint16(from));
         if (ownFirst) {
             const QString path = makeFile(dir_, QStringLiteral("jpg 400x400"));
             fx_.answer = [path] { return path; };
             clickAndSettle(m, m.cmdLoad());
-            QCOMPARE(int(m.Pn), from);
-            QVERIFY(rgb(m.Picture1()) == rgb(QImage(path)));
+            QCOMPARE(int(m.controller().Pn()), from);
+            QVERIFY(rgb(m.controller().Picture1()) == rgb(QImage(path)));
         }
         const quint32 deal = m.board().dealNumber();
         // What the game looks like when it asks for the drop cue.
@@ -355,14 +356,14 @@ class TestMainPlay : public QObject {
             clickAndSettle(m, m.cmdMove(step == u"next" ? 1 : 0));
         }
 
-        QCOMPARE(int(m.Pn), to);
-        QVERIFY(m.Picture1() == Main::picStore(to));
+        QCOMPARE(int(m.controller().Pn()), to);
+        QVERIFY(m.controller().Picture1() == game::Controller::picStore(to));
         QCOMPARE(m.board().dealNumber(), deal + 1);
         QString why;
         QVERIFY2(everyTileOnce(m.board(), &why), qPrintable(why));
         QVERIFY2(cellsShowBoard(m, &why), qPrintable(why));
         QVERIFY(rgb(cutTile(*m.Picture2(), {m.board().dealNumber(), 0})) ==
-                rgb(Main::picStore(to)).copy(0, 0, 100, 100));
+                rgb(game::Controller::picStore(to)).copy(0, 0, 100, 100));
         if (step == u"win") {
             QCOMPARE(atCue.cues, 0);
         } else {
@@ -381,7 +382,7 @@ class TestMainPlay : public QObject {
         }
         clickAndSettle(m, m.cmdMove(0));
         QCOMPARE(fx_.sound.count(platform::Cue::PictureChange), 4);
-        QCOMPARE(int(m.Pn), 2);
+        QCOMPARE(int(m.controller().Pn()), 2);
     }
 
     // "expect": null accepts the picture; otherwise the message, "*" for any other message.
@@ -414,8 +415,8 @@ class TestMainPlay : public QObject {
         QFETCH(QString, expect);
         const QString path = makeFile(dir_, file);
         Main& m = fx_.shownMain();
-        m.Pn = 7;
-        const QImage source = m.Picture1();
+        m.controller().setPn(7);
+        const QImage source = m.controller().Picture1();
         const quint32 deal = m.board().dealNumber();
         const QList<core::TileRef> board = tiles(m.board());
         fx_.sound.rolled.clear();
@@ -424,15 +425,15 @@ class TestMainPlay : public QObject {
         clickAndSettle(m, m.cmdLoad());
 
         QCOMPARE(fx_.dialogSeen.shown, 1);
-        QCOMPARE(fx_.dialogSeen.filter, kFilter);
+        QCOMPARE(fx_.dialogSeen.filters, kFilters);
         QVERIFY2(fx_.dialogSeen.initDir.endsWith(QStringLiteral("/sample")),
                  qPrintable(fx_.dialogSeen.initDir));
-        QCOMPARE(int(m.Pn), 7);
+        QCOMPARE(int(m.controller().Pn()), 7);
         QCOMPARE(fx_.sound.rolled, QStringList());  // own pictures come without a cue
         if (expect.isNull()) {
             QCOMPARE(fx_.messages.size(), 0);
             QCOMPARE(m.board().dealNumber(), deal + 1);
-            QVERIFY(rgb(m.Picture1()) == rgb(QImage(path)));
+            QVERIFY(rgb(m.controller().Picture1()) == rgb(QImage(path)));
             QString why;
             QVERIFY2(everyTileOnce(m.board(), &why), qPrintable(why));
             QVERIFY2(cellsShowBoard(m, &why), qPrintable(why));
@@ -447,7 +448,7 @@ class TestMainPlay : public QObject {
             }
             QCOMPARE(m.board().dealNumber(), deal);
             QCOMPARE(tiles(m.board()), board);
-            QVERIFY(m.Picture1() == source);
+            QVERIFY(m.controller().Picture1() == source);
         }
     }
 
@@ -456,7 +457,7 @@ class TestMainPlay : public QObject {
         const QString path = makeFile(dir_, QStringLiteral("jpg 400x400"));
         fx_.answer = [path] { return path; };
         clickAndSettle(m, m.cmdLoad());
-        const QImage source = m.Picture1();
+        const QImage source = m.controller().Picture1();
         const quint32 deal = m.board().dealNumber();
         const QList<core::TileRef> board = tiles(m.board());
 
@@ -466,8 +467,9 @@ class TestMainPlay : public QObject {
         QCOMPARE(fx_.messages.size(), 0);
         QCOMPARE(m.board().dealNumber(), deal);
         QCOMPARE(tiles(m.board()), board);
-        QVERIFY(m.Picture1() == source);
-        QCOMPARE(m.CommonDialog1().FileName, path);
+        QVERIFY(m.controller().Picture1() == source);
+        // The file chosen before is offered again.
+        QCOMPARE(fx_.dialogSeen.selected, path);
     }
 
     // A finished picture is noticed on a later tick: the cue first, then Win, with the watch off
@@ -482,7 +484,7 @@ class TestMainPlay : public QObject {
         QFETCH(int, n);
         fx_.setUp(reversedDeal(n * n), n);
         Main& m = fx_.shownMain();
-        QTRY_VERIFY(m.Timer1().isActive());
+        QTRY_VERIFY(m.controller().Timer1().isActive());
         struct Seen {
             bool winUpAtCue = true;
             bool timerOn = true;
@@ -503,14 +505,14 @@ class TestMainPlay : public QObject {
                 seen.append(Seen{});
             }
             Seen& s = seen.last();
-            s.timerOn = m.Timer1().isActive();
+            s.timerOn = m.controller().Timer1().isActive();
             s.cuesAtShow = fx_.sound.count(platform::Cue::Win);
-            s.pnAtShow = m.Pn;
+            s.pnAtShow = m.controller().Pn();
             const quint32 deal = m.board().dealNumber();
             auto c = std::make_shared<QMetaObject::Connection>();
             *c = connect(&win, &QDialog::finished, this, [&m, &s, deal, c] {
                 s.dealtBeforeClose =
-                    m.board().dealNumber() == deal + 1 && m.Picture1() == Main::picStore(m.Pn);
+                    m.board().dealNumber() == deal + 1 && m.controller().Picture1() == game::Controller::picStore(m.controller().Pn());
                 QObject::disconnect(*c);
             });
             click(win.Command1());
@@ -531,10 +533,10 @@ class TestMainPlay : public QObject {
             QCOMPARE(s.cuesAtShow, round);
             QCOMPARE(s.pnAtShow, round - 1);
             QVERIFY(s.dealtBeforeClose);
-            QCOMPARE(int(m.Pn), round);
-            QVERIFY(m.Picture1() == Main::picStore(round));
+            QCOMPARE(int(m.controller().Pn()), round);
+            QVERIFY(m.controller().Picture1() == game::Controller::picStore(round));
             QVERIFY(!m.board().isSolved());
-            QTRY_VERIFY(m.Timer1().isActive());
+            QTRY_VERIFY(m.controller().Timer1().isActive());
         }
     }
 
@@ -607,7 +609,7 @@ class TestMainPlay : public QObject {
         QFETCH(QString, expect);
         const QString path = makeFile(dir_, file);
         Main& m = fx_.shownMain();
-        m.Pn = 7;
+        m.controller().setPn(7);
         const quint32 deal = m.board().dealNumber();
         QMimeData data;
         data.setUrls({QUrl::fromLocalFile(path)});
@@ -628,7 +630,7 @@ class TestMainPlay : public QObject {
             }
             QCOMPARE(fx_.messages.first().title, QStringLiteral("Tessaro 4.0"));
         }
-        QCOMPARE(int(m.Pn), 7);
+        QCOMPARE(int(m.controller().Pn()), 7);
         QCOMPARE(fx_.sound.count(platform::Cue::PictureChange), 0);  // no cue for own pictures
     }
 
@@ -638,16 +640,16 @@ class TestMainPlay : public QObject {
         Main& m = fx_.shownMain();
         QCOMPARE(fx_.sound.count(platform::Cue::Start), 1);
         clickAndSettle(m, m.cmdMove(1));
-        QCOMPARE(int(m.Pn), 1);
-        QVERIFY(m.Picture1() == Main::picStore(1));
+        QCOMPARE(int(m.controller().Pn()), 1);
+        QVERIFY(m.controller().Picture1() == game::Controller::picStore(1));
         QCOMPARE(fx_.sound.count(platform::Cue::PictureChange), 1);
-        QTRY_VERIFY(m.Timer1().isActive());
+        QTRY_VERIFY(m.controller().Timer1().isActive());
         WinWatcher watcher(m);
         watcher.act = [](Win& win) { click(win.Command1()); };
         solveReversed(m);
         QTRY_COMPARE_WITH_TIMEOUT(watcher.appearances, 1, 10000);
         QTRY_VERIFY(!m.win()->isVisible());
-        QCOMPARE(int(m.Pn), 2);
+        QCOMPARE(int(m.controller().Pn()), 2);
         QCOMPARE(fx_.sound.count(platform::Cue::Win), 1);
         QCOMPARE(fx_.sound.played, 0);  // a failed open plays nothing
         QVERIFY(fx_.messages.isEmpty());
@@ -656,7 +658,7 @@ class TestMainPlay : public QObject {
     // A carried tile leaves a hole: however complete the rest looks, that is no win.
     void carriedTileKeepsItUnsolved() {
         Main& m = fx_.shownMain();
-        QTRY_VERIFY(m.Timer1().isActive());
+        QTRY_VERIFY(m.controller().Timer1().isActive());
         WinWatcher watcher(m);
         watcher.act = [](Win& win) { click(win.Command1()); };
         for (int n = 0; n < 7; ++n) {
@@ -698,8 +700,8 @@ class TestMainPlay : public QObject {
             }
         };
         if (target == "deal") {
-            m.setPicture1(Main::picStore(4));
-            m.Puzzle();
+            m.controller().setPicture1(game::Controller::picStore(4));
+            m.controller().Puzzle();
             click();  // the press arrives mid-deal and waits for the finished board
             QCoreApplication::processEvents();
             m.close();
@@ -718,11 +720,11 @@ class TestMainPlay : public QObject {
     // Win taken away without OK: the picture stays and the next tick reports it again.
     void winClosedWithoutOk() {
         Main& m = fx_.shownMain();
-        QTRY_VERIFY(m.Timer1().isActive());
+        QTRY_VERIFY(m.controller().Timer1().isActive());
         QList<int> pnAtShow;
         WinWatcher watcher(m);
         watcher.act = [&](Win& win) {
-            pnAtShow << m.Pn;
+            pnAtShow << m.controller().Pn();
             if (watcher.appearances == 1) {
                 win.close();
             } else {
@@ -734,7 +736,7 @@ class TestMainPlay : public QObject {
         QTRY_VERIFY(!m.win()->isVisible());
         QCOMPARE(pnAtShow, (QList<int>{0, 0}));
         QCOMPARE(fx_.sound.count(platform::Cue::Win), 2);
-        QCOMPARE(int(m.Pn), 1);
+        QCOMPARE(int(m.controller().Pn()), 1);
     }
 
     // Quiet play asks for no cue and waits for none, from the start or once Ctrl+M is

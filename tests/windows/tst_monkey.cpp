@@ -22,12 +22,12 @@
 #include "core/gallery.h"
 #include "core/picturefile.h"
 #include "core/random.h"
-#include "platform/app.h"
-#include "platform/browser.h"
-#include "platform/commondialog.h"
-#include "platform/fonts.h"
-#include "platform/msgbox.h"
-#include "platform/sound.h"
+#include "desktop/app.h"
+#include "desktop/browser.h"
+#include "desktop/filedialog.h"
+#include "desktop/fonts.h"
+#include "desktop/msgbox.h"
+#include "sound/sound.h"
 #include "windows/about.h"
 #include "windows/hint.h"
 #include "windows/main.h"
@@ -343,7 +343,7 @@ void TestMonkey::initTestCase() {
     };
     // Enter on a focused button clicks it later, so the dialog may come up between events:
     // it answers at random every time, and remembers what it said.
-    fakes.openFile = [this](const platform::CommonDialog&) -> std::optional<QString> {
+    fakes.openFile = [this](const platform::OpenRequest&) -> std::optional<QString> {
         if (chance(15)) {
             lastAnswer_.reset();
             return std::nullopt;
@@ -356,7 +356,6 @@ void TestMonkey::initTestCase() {
         return browserOpens_;
     };
     fakes.random = &*dealRandom_;
-    platform::installServices(fakes);
 }
 
 void TestMonkey::cleanupTestCase() {
@@ -365,7 +364,6 @@ void TestMonkey::cleanupTestCase() {
     platform::closeHelp();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QCoreApplication::processEvents();
-    platform::installServices({});
 }
 
 // ---- the events ----
@@ -509,18 +507,18 @@ void TestMonkey::moveGallery(int k) {
     note(k == 0 ? QStringLiteral("Back") : QStringLiteral("Next"));
     activate(&main());
     Main& m = main();
-    const qint16 pn = m.Pn;
+    const qint16 pn = m.controller().Pn();
     const quint32 deal = m.board().dealNumber();
     clickButton(m.cmdMove(k));
     if (!waitIdle(QStringLiteral("gallery move"))) {
         return;
     }
     const qint16 want = k == 0 ? core::previousPicture(pn) : core::nextPicture(pn);
-    if (m.Pn != want) {
-        fail(QStringLiteral("Pn went from %1 to %2, not %3").arg(pn).arg(m.Pn).arg(want));
+    if (m.controller().Pn() != want) {
+        fail(QStringLiteral("Pn went from %1 to %2, not %3").arg(pn).arg(m.controller().Pn()).arg(want));
     }
-    if (m.Picture1() != Main::picStore(m.Pn)) {
-        fail(QStringLiteral("Picture1 is not gallery picture %1").arg(m.Pn));
+    if (m.controller().Picture1() != game::Controller::picStore(m.controller().Pn())) {
+        fail(QStringLiteral("Picture1 is not gallery picture %1").arg(m.controller().Pn()));
     }
     if (m.board().dealNumber() == deal) {
         fail(QStringLiteral("a gallery move did not deal"));
@@ -531,9 +529,9 @@ void TestMonkey::moveGallery(int k) {
 void TestMonkey::loadOwnPicture(bool throughDialog) {
     activate(&main());
     Main& m = main();
-    const qint16 pn = m.Pn;
+    const qint16 pn = m.controller().Pn();
     const quint32 deal = m.board().dealNumber();
-    const QImage shown = m.Picture1();
+    const QImage shown = m.controller().Picture1();
     const int messages = messages_;
     if (throughDialog) {
         lastAnswer_.reset();
@@ -555,14 +553,14 @@ void TestMonkey::loadOwnPicture(bool throughDialog) {
             fail(QStringLiteral("a good picture brought a message: ") + lastMessage_);
         }
         if (m.board().dealNumber() == deal ||
-            wfix::rgb(m.Picture1()) != wfix::rgb(files_.at(*lastAnswer_).image)) {
+            wfix::rgb(m.controller().Picture1()) != wfix::rgb(files_.at(*lastAnswer_).image)) {
             fail(QStringLiteral("a good picture was not dealt"));
         }
         checkAfterDeal(QStringLiteral("own picture"));
         return;
     }
     // Refused or cancelled: nothing on the board, Pn or Picture1 changes.
-    if (m.board().dealNumber() != deal || m.Pn != pn || m.Picture1() != shown) {
+    if (m.board().dealNumber() != deal || m.controller().Pn() != pn || m.controller().Picture1() != shown) {
         fail(QStringLiteral("a refused or cancelled picture changed the game"));
     }
     if (!lastAnswer_) {
@@ -675,7 +673,7 @@ void TestMonkey::handleWin(int tries) {
     if (!m.board().isSolved()) {
         fail(QStringLiteral("Win is up on a board that is not solved"));
     }
-    if (m.Timer1().isActive()) {
+    if (m.controller().Timer1().isActive()) {
         fail(QStringLiteral("the completion watch still runs under Win"));
     }
     if (QApplication::activeModalWidget() != &win) {
@@ -688,7 +686,7 @@ void TestMonkey::handleWin(int tries) {
         return;
     }
     note(QStringLiteral("Win: OK"));
-    const qint16 pn = m.Pn;
+    const qint16 pn = m.controller().Pn();
     const quint32 deal = m.board().dealNumber();
     clickButton(win.Command1());
     ++winOks_;
@@ -698,8 +696,8 @@ void TestMonkey::handleWin(int tries) {
     if (!waitIdle(QStringLiteral("OK on Win"))) {
         return;
     }
-    if (m.Pn != core::nextPicture(pn) || m.Picture1() != Main::picStore(m.Pn)) {
-        fail(QStringLiteral("OK on Win went from picture %1 to %2").arg(pn).arg(m.Pn));
+    if (m.controller().Pn() != core::nextPicture(pn) || m.controller().Picture1() != game::Controller::picStore(m.controller().Pn())) {
+        fail(QStringLiteral("OK on Win went from picture %1 to %2").arg(pn).arg(m.controller().Pn()));
     }
     if (m.board().dealNumber() == deal) {
         fail(QStringLiteral("OK on Win did not deal"));
@@ -733,15 +731,15 @@ void TestMonkey::checkWorld() {
         return fail(QStringLiteral("the game window went away"));
     }
     const core::Board& b = m.board();
-    if (m.Pn < 0 || m.Pn >= core::kGallerySize) {
-        fail(QStringLiteral("Pn is %1").arg(m.Pn));
+    if (m.controller().Pn() < 0 || m.controller().Pn() >= core::kGallerySize) {
+        fail(QStringLiteral("Pn is %1").arg(m.controller().Pn()));
     }
     // Each tile of this deal exactly once: on a cell, or in the hand of the player.
     QList<int> seen(b.cellCount(), 0);
     for (int i = 0; i < b.cellCount(); ++i) {
         const core::TileRef t = b.cell(i);
         if (t.empty()) {
-            if (!b.carrying() || b.Held != i) {
+            if (!b.carrying() || b.held() != i) {
                 fail(QStringLiteral("cell %1 is empty but no tile was picked up from it").arg(i));
             }
             continue;
@@ -783,10 +781,10 @@ void TestMonkey::checkWorld() {
     }
     // The small windows: Win only over a solved board with the watch off, the hint always of
     // the picture being played, never two of any window.
-    if (winUp() && (!b.isSolved() || m.Timer1().isActive())) {
+    if (winUp() && (!b.isSolved() || m.controller().Timer1().isActive())) {
         fail(QStringLiteral("Win is up on an unsolved board or with the watch running"));
     }
-    if (m.hint()->isVisible() && m.hint()->imgHint()->picture().image() != m.Picture1()) {
+    if (m.hint()->isVisible() && m.hint()->imgHint()->picture().image() != m.controller().Picture1()) {
         fail(QStringLiteral("the hint shows another picture than the one being played"));
     }
     int about = 0, hint = 0, win = 0;

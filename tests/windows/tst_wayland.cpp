@@ -8,7 +8,7 @@
 #include <QTemporaryDir>
 #include <cstring>
 
-#include "windows/captionbar.h"
+#include "widgets/captionbar.h"
 #include "windows/hint.h"
 #include "windowsfixture.h"
 

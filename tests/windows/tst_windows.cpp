@@ -2,10 +2,10 @@
 #include <QLabel>
 #include <QTemporaryDir>
 
-#include "platform/app.h"
-#include "platform/helpwindow.h"
+#include "desktop/app.h"
+#include "help/helpwindow.h"
 #include "windows/about.h"
-#include "windows/captionbar.h"
+#include "widgets/captionbar.h"
 #include "windows/game.h"
 #include "windows/hint.h"
 #include "windows/start.h"
@@ -166,38 +166,32 @@ class TestWindows : public QObject {
         QCOMPARE(visibleWindowsNamed(QStringLiteral("Hint")), shown ? 1 : 0);
         if (shown) {
             Hint& hint = *m.hint();
-            QVERIFY(rgb(hint.imgHint()->picture().image()) == rgb(m.Picture1()));
+            QVERIFY(rgb(hint.imgHint()->picture().image()) == rgb(m.controller().Picture1()));
             QCOMPARE(hint.imgHint()->size(), QSize(200, 200));
         }
     }
 
     void help_data() {
         QTest::addColumn<QString>("item");
-        QTest::addColumn<int>("command");
-        QTest::addColumn<int>("context");
         QTest::addColumn<QString>("topic");
         QTest::addColumn<QString>("heading");
-        QTest::newRow("How to Use") << "Contents" << 3 << 0 << "contents"
+        QTest::newRow("How to Use") << "Contents" << "contents"
                                     << "How to Use Tessaro";
-        QTest::newRow("Ordering Information") << "Ordering" << 1 << 6 << "context-6"
+        QTest::newRow("Ordering Information") << "Ordering" << "context-6"
                                               << "Ordering Information";
-        QTest::newRow("License Agreement") << "License" << 1 << 7 << "context-7"
+        QTest::newRow("License Agreement") << "License" << "context-7"
                                            << "License Agreement";
     }
     void help() {
         QFETCH(QString, item);
-        QFETCH(int, command);
-        QFETCH(int, context);
         QFETCH(QString, topic);
         QFETCH(QString, heading);
         Main& m = fx_.shownMain();
         action(m, item.toLatin1().constData())->trigger();
 
-        QCOMPARE(m.CommonDialog1().HelpFile, helpPath());
-        QCOMPARE(int(m.CommonDialog1().HelpCommand), command);
-        QCOMPARE(int(m.CommonDialog1().HelpContext), context);
         platform::HelpWindow* viewer = platform::helpWindow();
         QVERIFY(viewer);
+        QCOMPARE(viewer->helpFile(), helpPath());
         QVERIFY(viewer->isVisible());
         QCOMPARE(viewer->currentTopic(), topic);
         QVERIFY2(viewer->displayedText().contains(heading), qPrintable(viewer->displayedText()));
@@ -231,7 +225,7 @@ class TestWindows : public QObject {
         QVERIFY2(viewer->displayedText().contains(QStringLiteral("could not be found")),
                  qPrintable(viewer->displayedText()));
         QCOMPARE(fx_.messages.size(), 0);
-        QCOMPARE(m.CommonDialog1().HelpFile, helpPath());
+        QCOMPARE(viewer->helpFile(), helpPath());
         QVERIFY(m.isVisible());
         for (int i = 0; i < m.board().cellCount(); ++i) {
             QCOMPARE(m.board().cell(i), before[i]);

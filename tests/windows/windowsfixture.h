@@ -16,14 +16,13 @@
 
 #include "core/random.h"
 #include "fakesound.h"
-#include "platform/browser.h"
-#include "platform/commondialog.h"
-#include "platform/fonts.h"
-#include "platform/helpviewer.h"
-#include "platform/msgbox.h"
-#include "platform/services.h"
-#include "platform/sound.h"
-#include "windows/boardview.h"
+#include "desktop/browser.h"
+#include "desktop/fonts.h"
+#include "help/helpviewer.h"
+#include "desktop/msgbox.h"
+#include "desktop/services.h"
+#include "sound/sound.h"
+#include "widgets/boardview.h"
 #include "windows/main.h"
 #include "windows/win.h"
 
@@ -106,7 +105,8 @@ class Fixture {
     // Answers the open dialog; the default cancels. `dialogSeen` keeps what it was set to.
     std::function<std::optional<QString>()> answer;
     struct {
-        QString filter, initDir;
+        QStringList filters;
+        QString initDir, selected;
         int shown = 0;
     } dialogSeen;
     std::unique_ptr<Main> main;
@@ -137,7 +137,6 @@ class Fixture {
         closed = false;
         answer = [] { return std::optional<QString>(); };
         dialogSeen = {};
-        platform::installServices(fakes());
     }
 
     void tearDown() {
@@ -146,7 +145,6 @@ class Fixture {
         // Let deferred deletes of this test run out here, not in the next test.
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QCoreApplication::processEvents();
-        platform::installServices({});
         sound.onRoll = {};
     }
 
@@ -156,9 +154,10 @@ class Fixture {
         fakes.message = [this](const QString& text, const QString& title) {
             messages << Message{text, title};
         };
-        fakes.openFile = [this](const platform::CommonDialog& d) {
-            dialogSeen.filter = d.Filter;
-            dialogSeen.initDir = d.InitDir;
+        fakes.openFile = [this](const platform::OpenRequest& d) {
+            dialogSeen.filters = d.nameFilters;
+            dialogSeen.initDir = d.folder;
+            dialogSeen.selected = d.selected;
             ++dialogSeen.shown;
             return answer();
         };
