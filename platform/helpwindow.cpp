@@ -206,6 +206,9 @@ HelpWindow::Place HelpWindow::refusedPlace(const HelpPage& refused, const QStrin
         case HelpPage::Refusal::NestedTable:
             why = tr("It has a table inside a table; help pages keep to simple tables.");
             break;
+        case HelpPage::Refusal::LongWord:
+            why = tr("It has a word far too long to fit on a line.");
+            break;
         case HelpPage::Refusal::Element:
         case HelpPage::Refusal::None:
             why = tr("It uses %1, which help pages don't use.")

@@ -8,6 +8,7 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTextBlock>
+#include <QTextBoundaryFinder>
 #include <QTextBrowser>
 
 #include <thread>
@@ -96,6 +97,26 @@ QMap<QString, int> attributeValues(const QString& path, const QString& attribute
         }
     }
     return values;
+}
+
+// The most characters Qt's layout finds between two places where it may break a line of
+// `html`, white space after a word not counted.
+int longestWordLaidOut(const QString& html) {
+    QTextDocument doc;
+    doc.setHtml(html);
+    qsizetype longest = 0;
+    for (QTextBlock block = doc.begin(); block.isValid(); block = block.next()) {
+        const QString text = block.text();
+        QTextBoundaryFinder lines(QTextBoundaryFinder::Line, text);
+        for (qsizetype at = 0, next = 0; (next = lines.toNextBoundary()) >= 0; at = next) {
+            qsizetype end = next;
+            while (end > at && text.at(end - 1).isSpace() && text.at(end - 1) != QChar::Nbsp) {
+                --end;
+            }
+            longest = std::max(longest, end - at);
+        }
+    }
+    return int(longest);
 }
 
 bool writeFile(const QString& path, const QByteArray& bytes) {
@@ -471,6 +492,38 @@ class TestHelpViewer : public QObject {
                                          << "It uses <object>";
         QTest::newRow("frame") << "<iframe src=\"/etc/passwd\"></iframe>"
                                << "It uses <iframe>";
+
+        // One 250 KB word kept the layout busy for seconds, the game frozen meanwhile.
+        const QString tooLong = QStringLiteral("far too long");
+        QTest::newRow("one 250 KB word") << "<p>" + QString(250'000, 'x') + "</p>" << tooLong;
+        const int limit = HelpDocument::kMaxWord;
+        QTest::newRow("a word one over the limit")
+            << "<p>a " + QString(limit + 1, 'x') + " b</p>" << tooLong;
+        QTest::newRow("a word at the limit") << "<p>a " + QString(limit, 'x') + " b</p>"
+                                             << "";
+        QTest::newRow("a word across bold and italics")
+            << "<p>" + QStringLiteral("<b>xy</b><i>z</i>").repeated(limit) + "</p>" << tooLong;
+        QTest::newRow("words joined by non-breaking spaces")
+            << "<p>" + QStringLiteral("word&nbsp;").repeated(limit / 2) + "</p>" << tooLong;
+        QTest::newRow("a long line in preformatted text")
+            << "<pre>" + QString(limit * 2, '=') + "</pre>" << tooLong;
+        QTest::newRow("long words in a row of cells")
+            << "<table><tr>" +
+                   QStringLiteral("<td>%1</td>").arg(QString(limit * 2 / 3, 'x')).repeated(3) +
+                   "</tr></table>"
+            << "";
+        QTest::newRow("deep indentation between words")
+            << "<p>a" + QString(limit * 2, ' ') + "b" + QString(limit, '\n') + "c</p>"
+            << "";
+        QTest::newRow("a long address with slashes")
+            << "<p>" + QStringLiteral("https://example.org/") +
+                   QStringLiteral("folder/").repeated(40) + "</p>"
+            << "";
+        QTest::newRow("ideographs without spaces") << "<p>" + QString(5000, QChar(0x4E00)) + "</p>"
+                                                   << "";
+        QTest::newRow("a long word in a comment")
+            << "<p>Hi</p><!-- " + QString(limit * 2, 'x') + " -->"
+            << "";
     }
 
     void damagedPagesAreRefusedPlainly() {
@@ -482,7 +535,10 @@ class TestHelpViewer : public QObject {
                                           "<a name=\"context-7\"></a><p>Seven</p>%1</body></html>")
                                .arg(body));
 
+        QElapsedTimer took;
+        took.start();
         showHelp(path, kContext, 7);
+        QVERIFY2(took.elapsed() < 2000, qPrintable(QString::number(took.elapsed())));
         HelpWindow* window = helpWindow();
         const QString text = window->displayedText();
         if (said.isEmpty()) {
@@ -493,12 +549,64 @@ class TestHelpViewer : public QObject {
         QVERIFY(window->currentTopic().isEmpty());
         QVERIFY2(text.contains(QStringLiteral("This help page can't be shown")) &&
                      text.contains(said) && text.contains(path),
-                 qPrintable(text));
+                 qPrintable(text.left(1000)));
         QVERIFY(messages_.isEmpty());
         // The rest of the help is still there.
         QVERIFY(clickLink(window, QStringLiteral("Show the contents")));
         QCOMPARE(window->currentTopic(), QStringLiteral("contents"));
         QVERIFY(window->displayedText().contains(QStringLiteral("Start")));
+    }
+
+    // A word split only by a tag or an entity is one word to Qt's layout whenever Qt's parser
+    // ignores what splits it; the guard counts it as one word then, so no word longer than
+    // kMaxWord ever reaches the layout. Where Qt does start a line, the page is shown.
+    void longWordsAreCountedAsTheLayoutSeesThem() {
+        const QStringList elements{
+            "html",  "head",    "title",  "meta",  "style", "body", "h1",   "h2", "h3",
+            "h4",    "h5",      "h6",     "p",     "div",   "span", "br",   "hr", "blockquote",
+            "pre",   "ul",      "ol",     "li",    "dl",    "dt",   "dd",   "b",  "i",
+            "u",     "em",      "strong", "small", "sub",   "sup",  "code", "a",  "img",
+            "table", "caption", "thead",  "tbody", "tfoot", "tr",   "th",   "td"};
+        const QStringList lineStarts{"p",  "div", "h1",  "h6",    "br",     "hr",         "li",
+                                     "dt", "dd",  "pre", "ul",    "ol",     "blockquote", "dl",
+                                     "tr", "th",  "td",  "table", "caption"};
+        QStringList joints{
+            "&nbsp;",   "&foo;",      "&amp",       "&#32",        "&#0;",
+            "&#xD800;", "&#1114112;", "<!-- c -->", "<!x>",        "<?x>",
+            "<",        "&",          "&#",         "<img src=x>", "<a href=\"x y\">"};
+        QStringList mustBreak{" ", "&#32;", "&#x20;", "&#10;", "&#8203;", "<br/>"};
+        for (const QString& e : elements) {
+            joints << "<" + e + ">"
+                   << "</" + e + ">"
+                   << "<" + e + "/>"
+                   << "< " + e + " >";
+            if (lineStarts.contains(e)) {
+                mustBreak << "<" + e + ">";
+            }
+        }
+        joints << mustBreak;
+
+        QStringList tooLong;
+        QStringList refused;
+        for (const QString& joint : joints) {
+            const QString half(HelpDocument::kMaxWord * 3 / 4, QLatin1Char('x'));
+            const HelpDocument doc(
+                QStringLiteral("/nowhere/Tessaro.html"),
+                ("<html><body><p>" + half + joint + half + "</p></body></html>").toUtf8());
+            const HelpPage page = doc.page(HelpDocument::kContents);
+            if (page.refusal != HelpPage::Refusal::None) {
+                if (mustBreak.contains(joint)) {
+                    refused << joint;
+                }
+                continue;
+            }
+            if (const int laidOut = longestWordLaidOut(page.html);
+                laidOut > HelpDocument::kMaxWord) {
+                tooLong << QStringLiteral("%1 (%2)").arg(joint).arg(laidOut);
+            }
+        }
+        QVERIFY2(tooLong.isEmpty(), qPrintable("shown whole: " + tooLong.join(", ")));
+        QVERIFY2(refused.isEmpty(), qPrintable("refused: " + refused.join(", ")));
     }
 
     void imagesOnlyFromTheHelpFolder_data() {
