@@ -33,6 +33,27 @@ QString quoted(const QString& text) {
     return HelpWindow::tr("“%1”").arg(text.toHtmlEscaped());
 }
 
+// A name from the help file, fit to quote in a message: a damaged or binary file gives control
+// codes, direction overrides and bytes that are not UTF-8, and names of any length.
+QString printable(const QString& name) {
+    constexpr int kShown = 24;
+    QString shown;
+    int count = 0;
+    for (const char32_t c : name.toUcs4()) {
+        const QChar::Category category = QChar::category(c);
+        if (!QChar::isPrint(c) || c == QChar::ReplacementCharacter ||
+            category == QChar::Separator_Line || category == QChar::Separator_Paragraph) {
+            continue;
+        }
+        if (count++ == kShown) {
+            shown += QChar(0x2026);  // …
+            break;
+        }
+        shown += QString::fromUcs4(&c, 1);
+    }
+    return shown;
+}
+
 }  // namespace
 
 HelpWindow::HelpWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
@@ -153,11 +174,12 @@ HelpWindow::Place HelpWindow::placeFor(const QString& anchor) const {
     }
     QString what;
     if (anchor.startsWith(QLatin1String("context-"))) {
-        what = tr("Help topic %1 is not in the help file.").arg(anchor.mid(8).toHtmlEscaped());
+        what = tr("Help topic %1 is not in the help file.")
+                   .arg(printable(anchor.mid(8)).toHtmlEscaped());
     } else if (anchor == HelpDocument::kContents) {
         what = tr("The help file has no contents page.");
     } else {
-        what = tr("The part %1 is not in the help file.").arg(quoted(anchor));
+        what = tr("The part %1 is not in the help file.").arg(quoted(printable(anchor)));
     }
     QStringList lines{what};
     if (!doc_.topicOf(HelpDocument::kContents).isEmpty()) {
@@ -211,8 +233,12 @@ HelpWindow::Place HelpWindow::refusedPlace(const HelpPage& refused, const QStrin
             break;
         case HelpPage::Refusal::Element:
         case HelpPage::Refusal::None:
-            why = tr("It uses %1, which help pages don't use.")
-                      .arg(QStringLiteral("&lt;%1&gt;").arg(refused.element.toHtmlEscaped()));
+            if (const QString name = printable(refused.element); !name.isEmpty()) {
+                why = tr("It uses %1, which help pages don't use.")
+                          .arg(QStringLiteral("&lt;%1&gt;").arg(name.toHtmlEscaped()));
+            } else {
+                why = tr("It uses markup that help pages don't use.");
+            }
             break;
     }
     QStringList lines{tr("The help file %1 may be damaged.").arg(quoted(doc_.path())), why,

@@ -524,6 +524,16 @@ class TestHelpViewer : public QObject {
         QTest::newRow("a long word in a comment")
             << "<p>Hi</p><!-- " + QString(limit * 2, 'x') + " -->"
             << "";
+
+        // The message quotes only printable text from the file, and not much of it.
+        QTest::newRow("a tag name of binary garbage")
+            << QString::fromUtf8("<p>Hi</p><\x01\x02oB\x7fJ\u202e\uFFFDect\x1b[31m>")
+            << "It uses <object[31m>";
+        QTest::newRow("a tag name of nothing but garbage")
+            << QString::fromUtf8("<p>Hi</p><\x01\x02\x7f\u202e\uFFFD\u200b>")
+            << "markup that help pages";
+        QTest::newRow("a tag name of 5,000 letters") << "<p>Hi</p><" + QString(5000, 'q') + ">"
+                                                     << "It uses <qqqqqqqqqqqqqqqqqqqq";
     }
 
     void damagedPagesAreRefusedPlainly() {
@@ -550,6 +560,12 @@ class TestHelpViewer : public QObject {
         QVERIFY2(text.contains(QStringLiteral("This help page can't be shown")) &&
                      text.contains(said) && text.contains(path),
                  qPrintable(text.left(1000)));
+        // Short enough to read, and nothing from the file that can't be read.
+        QVERIFY2(text.size() < 1000, qPrintable(QString::number(text.size())));
+        for (const char32_t c : text.toUcs4()) {
+            QVERIFY2(c == '\n' || (QChar::isPrint(c) && c != QChar::ReplacementCharacter),
+                     qPrintable(QString::number(c, 16)));
+        }
         QVERIFY(messages_.isEmpty());
         // The rest of the help is still there.
         QVERIFY(clickLink(window, QStringLiteral("Show the contents")));
