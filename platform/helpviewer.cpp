@@ -18,11 +18,13 @@ QPointer<HelpWindow>& viewer() {
 
 }  // namespace
 
-void showHelp(const QString& helpFile, qint16 command, qint32 context) {
+void showHelp(const QString& helpFile, qint16 command, qint32 context, const QWidget* beside) {
     if (!viewer()) {
         viewer() = new HelpWindow;
         // The viewer has no parent window, so nothing else would delete it.
         QObject::connect(qApp, &QCoreApplication::aboutToQuit, viewer(), &QObject::deleteLater);
+        // Once only: after that the window stays where the player puts it.
+        viewer()->placeBeside(beside);
     }
     HelpWindow* window = viewer();
     // The page in the player's language where there is one, else the English file.

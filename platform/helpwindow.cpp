@@ -1,12 +1,19 @@
 #include "helpwindow.h"
 
 #include <QFileInfo>
+#include <QGuiApplication>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QKeySequence>
 #include <QLabel>
 #include <QPushButton>
+#include <QScreen>
 #include <QTextBrowser>
 #include <QVBoxLayout>
+
+#include <algorithm>
+#include <limits>
+#include <utility>
 
 #include "browser.h"
 #include "platform/app.h"
@@ -251,6 +258,65 @@ HelpWindow::Place HelpWindow::refusedPlace(const HelpPage& refused, const QStrin
 
 void HelpWindow::setStatus(const QString& text) {
     status_->setText(text);
+}
+
+void HelpWindow::keyPressEvent(QKeyEvent* event) {
+    // Escape puts help away, as it does a dialog; the game is right behind.
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+        close();
+        return;
+    }
+    QWidget::keyPressEvent(event);
+}
+
+void HelpWindow::placeBeside(const QWidget* anchor) {
+    if (!anchor || !anchor->isVisible() || !anchor->screen() ||
+        QGuiApplication::platformName().startsWith(QLatin1String("wayland"))) {
+        return;
+    }
+    const QRect outer = anchor->frameGeometry();
+    const QRect inner = anchor->geometry();
+    // Before it is first shown this window's frame is not known: take the anchor's.
+    const QMargins frame(inner.left() - outer.left(), inner.top() - outer.top(),
+                         outer.right() - inner.right(), outer.bottom() - inner.bottom());
+    const QRect at =
+        placeBeside(outer, size().grownBy(frame), anchor->screen()->availableGeometry());
+    resize(at.size().shrunkBy(frame));
+    move(at.topLeft());  // a window's position is its frame's
+}
+
+QRect HelpWindow::placeBeside(const QRect& anchor, QSize size, const QRect& area) {
+    size = size.boundedTo(area.size());
+    const auto inside = [&](QPoint at) {
+        return QRect(QPoint(std::clamp(at.x(), area.left(), area.right() + 1 - size.width()),
+                            std::clamp(at.y(), area.top(), area.bottom() + 1 - size.height())),
+                     size);
+    };
+    if (!anchor.isValid()) {
+        return inside(area.topLeft() + QPoint((area.width() - size.width()) / 2,
+                                              (area.height() - size.height()) / 2));
+    }
+    constexpr int kGap = 8;
+    const QPoint sides[] = {
+        {anchor.right() + 1 + kGap, anchor.top()},
+        {anchor.left() - kGap - size.width(), anchor.top()},
+        {anchor.left(), anchor.bottom() + 1 + kGap},
+        {anchor.left(), anchor.top() - kGap - size.height()},
+    };
+    // Each side moved onto the screen; the first that covers least wins.
+    QRect best;
+    std::pair<bool, qint64> least{true, std::numeric_limits<qint64>::max()};
+    for (const QPoint side : sides) {
+        const QRect at = inside(side);
+        const QRect covered = at.intersected(anchor);
+        const std::pair<bool, qint64> covers{at.contains(anchor.topLeft()),
+                                             qint64(covered.width()) * covered.height()};
+        if (covers < least) {
+            least = covers;
+            best = at;
+        }
+    }
+    return best;
 }
 
 }  // namespace platform

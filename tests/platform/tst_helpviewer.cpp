@@ -331,6 +331,108 @@ class TestHelpViewer : public QObject {
         QVERIFY(!first->canGoBack());
     }
 
+    void escapePutsTheViewerAway_data() {
+        QTest::addColumn<QString>("target");
+        QTest::newRow("the window") << "";
+        QTest::newRow("the page") << "page";
+        QTest::newRow("the Back button") << "back";
+    }
+
+    void escapePutsTheViewerAway() {
+        QFETCH(QString, target);
+        showHelp(kHelpFile, kContents, 0);
+        HelpWindow* window = helpWindow();
+        QVERIFY(window->isVisible());
+        QWidget* to = window;
+        if (target == QLatin1String("page")) {
+            to = window->findChild<QTextBrowser*>();
+        } else if (!target.isEmpty()) {
+            to = window->findChild<QPushButton*>(target);
+        }
+        QVERIFY(to);
+        QTest::keyClick(to, Qt::Key_Escape);
+        QVERIFY(!window->isVisible());
+        // Put away, not lost: the next request shows the same window again.
+        showHelp(kHelpFile, kContext, 7);
+        QCOMPARE(helpWindow(), window);
+        QVERIFY(window->isVisible());
+    }
+
+    void opensBesideTheGame_data() {
+        QTest::addColumn<QRect>("area");    // the screen's free space
+        QTest::addColumn<QRect>("anchor");  // the game window's frame
+        QTest::addColumn<QSize>("size");    // the viewer's frame
+        QTest::addColumn<QRect>("placed");
+        const QRect wide(0, 0, 1920, 1040);
+        const QRect portrait(0, 0, 1024, 1400);
+        const QSize viewer(576, 556);
+
+        QTest::newRow("right of the game")
+            << wide << QRect(100, 100, 740, 560) << viewer << QRect(848, 100, 576, 556);
+        QTest::newRow("left of a game at the right edge")
+            << wide << QRect(1100, 100, 800, 560) << viewer << QRect(516, 100, 576, 556);
+        QTest::newRow("below, on a narrow screen")
+            << portrait << QRect(150, 50, 720, 560) << viewer << QRect(150, 618, 576, 556);
+        QTest::newRow("above a game low on a narrow screen")
+            << portrait << QRect(150, 800, 720, 560) << viewer << QRect(150, 236, 576, 556);
+        QTest::newRow("a game dragged partly off the top")
+            << wide << QRect(300, -50, 700, 500) << viewer << QRect(1008, 0, 576, 556);
+        QTest::newRow("a screen left of the main one")
+            << QRect(-1280, 0, 1280, 1024) << QRect(-1250, 100, 600, 480) << viewer
+            << QRect(-642, 100, 576, 556);
+        QTest::newRow("a panel on top of the screen")
+            << QRect(0, 40, 1920, 1040) << QRect(100, 20, 740, 560) << viewer
+            << QRect(848, 40, 576, 556);
+        // Without room beside it, over the game's right side (the picture controls), never
+        // over its menus and board at the top left.
+        QTest::newRow("no room: a small screen")
+            << QRect(0, 0, 1024, 768) << QRect(147, 124, 730, 520) << viewer
+            << QRect(448, 124, 576, 556);
+        QTest::newRow("no room: a game filling the screen")
+            << wide << wide << viewer << QRect(1344, 0, 576, 556);
+        QTest::newRow("a screen smaller than the viewer")
+            << QRect(0, 0, 800, 480) << QRect(0, 0, 640, 400) << viewer << QRect(224, 0, 576, 480);
+        QTest::newRow("no game window: centred")
+            << wide << QRect() << viewer << QRect(672, 242, 576, 556);
+    }
+
+    void opensBesideTheGame() {
+        QFETCH(QRect, area);
+        QFETCH(QRect, anchor);
+        QFETCH(QSize, size);
+        QFETCH(QRect, placed);
+        const QRect at = HelpWindow::placeBeside(anchor, size, area);
+        QCOMPARE(at, placed);
+        QVERIFY(area.contains(at));
+        if (anchor.isValid()) {
+            QVERIFY(!at.contains(anchor.topLeft()));
+        }
+    }
+
+    // The viewer opens clear of the game the first time, and stays where the player puts it.
+    void firstOpensBesideTheGame() {
+        QWidget game;
+        game.resize(150, 100);
+        game.move(10, 10);
+        game.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&game));
+        showHelp(kHelpFile, kContents, 0, &game);
+        HelpWindow* window = helpWindow();
+        QVERIFY(QTest::qWaitForWindowExposed(window));
+        const QRect at = window->frameGeometry();
+        QVERIFY2(!at.intersects(game.frameGeometry()), qPrintable(QStringLiteral("%1,%2 %3x%4")
+                                                                      .arg(at.x())
+                                                                      .arg(at.y())
+                                                                      .arg(at.width())
+                                                                      .arg(at.height())));
+        QVERIFY(game.screen()->availableGeometry().contains(at));
+
+        window->move(at.topLeft() + QPoint(5, 7));
+        window->close();
+        showHelp(kHelpFile, kContext, 7, &game);
+        QCOMPARE(window->frameGeometry().topLeft(), at.topLeft() + QPoint(5, 7));
+    }
+
     void linksStayInsideOrGoToTheBrowser_data() {
         QTest::addColumn<QString>("href");
         QTest::addColumn<QString>("topic");   // shown after the click
