@@ -10,6 +10,8 @@
 #include <QImage>
 #include <QPainter>
 #include <QTemporaryDir>
+#include <QTextBlock>
+#include <QTextBoundaryFinder>
 
 #include <cstdint>
 #include <cstdio>
@@ -90,6 +92,20 @@ void check(const HelpPage& page) {
     platform::HelpTextDocument doc;
     doc.setImages(page.images);
     doc.setHtml(page.html);
+    // The layout's time grows with the square of the longest word: none may pass the cap.
+    for (QTextBlock block = doc.begin(); block.isValid(); block = block.next()) {
+        const QString text = block.text();
+        QTextBoundaryFinder lines(QTextBoundaryFinder::Line, text);
+        for (qsizetype at = 0, next = 0; (next = lines.toNextBoundary()) >= 0; at = next) {
+            qsizetype end = next;
+            while (end > at && text.at(end - 1).isSpace() && text.at(end - 1) != QChar::Nbsp) {
+                --end;
+            }
+            if (end - at > HelpDocument::kMaxWord) {
+                broken("no word longer than kMaxWord reaches the layout");
+            }
+        }
+    }
     doc.setTextWidth(400);
     const QSizeF size = doc.documentLayout()->documentSize();
     QImage canvas(200, 200, QImage::Format_RGB32);

@@ -17,6 +17,7 @@ struct HelpPage {
         TooDeep,      // elements nested deeper than any help page needs
         NestedTable,  // a table inside a table: help pages keep to simple tables
         Element,      // an element help pages don't use (`element` names it)
+        LongWord,     // a word longer than HelpDocument::kMaxWord
     };
     Refusal refusal = Refusal::None;
     QString element;
@@ -65,6 +66,11 @@ class HelpDocument {
     static constexpr qint64 kMaxImageBytes = 2 * 1024 * 1024;
     static constexpr int kMaxImageSide = 1024;
     static constexpr int kMaxImages = 16;
+    // Characters between two places where a line may break. Qt's layout looks for a break
+    // across the whole rest of a word on every line it fills, so its time grows with the square
+    // of the longest word: one of 250 KB froze the game for seconds. The longest words in our
+    // pages, web addresses included, are a few dozen characters.
+    static constexpr int kMaxWord = 200;
     static QString contextTopic(qint32 context);
 
     HelpDocument() = default;

@@ -18,11 +18,14 @@ QPointer<HelpWindow>& viewer() {
 
 }  // namespace
 
-void showHelpFile(const Services& services, const QString& helpFile, const QString& anchor) {
+void showHelpFile(const Services& services, const QString& helpFile, const QString& anchor,
+                  const QWidget* beside) {
     if (!viewer()) {
         viewer() = new HelpWindow(services);
         // The viewer has no parent window, so nothing else would delete it.
         QObject::connect(qApp, &QCoreApplication::aboutToQuit, viewer(), &QObject::deleteLater);
+        // Once only: after that the window stays where the player puts it.
+        viewer()->placeBeside(beside);
     }
     HelpWindow* window = viewer();
     // The page in the player's language where there is one, else the English file.
@@ -33,7 +36,7 @@ void showHelpFile(const Services& services, const QString& helpFile, const QStri
     window->activateWindow();
 }
 
-void showHelp(const Services& services, HelpTopic topic) {
+void showHelp(const Services& services, HelpTopic topic, const QWidget* beside) {
     // The numbered topics keep the numbers the help file has always marked them with.
     QString anchor;
     if (topic == HelpTopic::Ordering) {
@@ -41,7 +44,7 @@ void showHelp(const Services& services, HelpTopic topic) {
     } else if (topic == HelpTopic::License) {
         anchor = HelpDocument::contextTopic(7);
     }
-    showHelpFile(services, App::DataPath() + QStringLiteral("/help/Tessaro.html"), anchor);
+    showHelpFile(services, App::DataPath() + QStringLiteral("/help/Tessaro.html"), anchor, beside);
 }
 
 HelpWindow* helpWindow() {

@@ -5,6 +5,8 @@
 
 #include "desktop/services.h"
 
+class QWidget;
+
 namespace platform {
 
 class HelpWindow;
@@ -15,10 +17,13 @@ enum class HelpTopic { Contents, Ordering, License };
 // Opens (or brings forward) the viewer on the game's help file, in the player's language where
 // there is a page for it, at `topic`. A missing file or topic is said plainly by the viewer
 // itself; the caller is never told and never fails. Links to the web open through `services`.
-void showHelp(const Services& services, HelpTopic topic);
+// The first time the viewer opens it is placed beside `beside` (the game window), in sight and
+// clear of it where the screen has room.
+void showHelp(const Services& services, HelpTopic topic, const QWidget* beside = nullptr);
 
 // The same on any help file, at the topic marked with `anchor` (the contents when empty).
-void showHelpFile(const Services& services, const QString& helpFile, const QString& anchor);
+void showHelpFile(const Services& services, const QString& helpFile, const QString& anchor,
+                  const QWidget* beside = nullptr);
 
 // The one viewer window, or nullptr before the first request. For tests.
 HelpWindow* helpWindow();

@@ -1,15 +1,22 @@
 #include "helpwindow.h"
 
 #include <QFileInfo>
+#include <QGuiApplication>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QKeySequence>
 #include <QLabel>
 #include <QPushButton>
+#include <QScreen>
 #include <QTextBrowser>
 #include <QVBoxLayout>
 
-#include "desktop/browser.h"
+#include <algorithm>
+#include <limits>
+#include <utility>
+
 #include "desktop/app.h"
+#include "desktop/browser.h"
 
 namespace platform {
 
@@ -31,6 +38,27 @@ QString quoted(const QString& text) {
     //: Quote marks around a file or place name on the help window's error pages; %1 is the
     //: name. Use your language's own marks, with non-breaking spaces where it wants spaces.
     return HelpWindow::tr("“%1”").arg(text.toHtmlEscaped());
+}
+
+// A name from the help file, fit to quote in a message: a damaged or binary file gives control
+// codes, direction overrides and bytes that are not UTF-8, and names of any length.
+QString printable(const QString& name) {
+    constexpr int kShown = 24;
+    QString shown;
+    int count = 0;
+    for (const char32_t c : name.toUcs4()) {
+        const QChar::Category category = QChar::category(c);
+        if (!QChar::isPrint(c) || c == QChar::ReplacementCharacter ||
+            category == QChar::Separator_Line || category == QChar::Separator_Paragraph) {
+            continue;
+        }
+        if (count++ == kShown) {
+            shown += QChar(0x2026);  // …
+            break;
+        }
+        shown += QString::fromUcs4(&c, 1);
+    }
+    return shown;
 }
 
 }  // namespace
@@ -154,11 +182,12 @@ HelpWindow::Place HelpWindow::placeFor(const QString& anchor) const {
     }
     QString what;
     if (anchor.startsWith(QLatin1String("context-"))) {
-        what = tr("Help topic %1 is not in the help file.").arg(anchor.mid(8).toHtmlEscaped());
+        what = tr("Help topic %1 is not in the help file.")
+                   .arg(printable(anchor.mid(8)).toHtmlEscaped());
     } else if (anchor == HelpDocument::kContents) {
         what = tr("The help file has no contents page.");
     } else {
-        what = tr("The part %1 is not in the help file.").arg(quoted(anchor));
+        what = tr("The part %1 is not in the help file.").arg(quoted(printable(anchor)));
     }
     QStringList lines{what};
     if (!doc_.topicOf(HelpDocument::kContents).isEmpty()) {
@@ -207,10 +236,17 @@ HelpWindow::Place HelpWindow::refusedPlace(const HelpPage& refused, const QStrin
         case HelpPage::Refusal::NestedTable:
             why = tr("It has a table inside a table; help pages keep to simple tables.");
             break;
+        case HelpPage::Refusal::LongWord:
+            why = tr("It has a word far too long to fit on a line.");
+            break;
         case HelpPage::Refusal::Element:
         case HelpPage::Refusal::None:
-            why = tr("It uses %1, which help pages don't use.")
-                      .arg(QStringLiteral("&lt;%1&gt;").arg(refused.element.toHtmlEscaped()));
+            if (const QString name = printable(refused.element); !name.isEmpty()) {
+                why = tr("It uses %1, which help pages don't use.")
+                          .arg(QStringLiteral("&lt;%1&gt;").arg(name.toHtmlEscaped()));
+            } else {
+                why = tr("It uses markup that help pages don't use.");
+            }
             break;
     }
     QStringList lines{tr("The help file %1 may be damaged.").arg(quoted(doc_.path())), why,
@@ -223,6 +259,65 @@ HelpWindow::Place HelpWindow::refusedPlace(const HelpPage& refused, const QStrin
 
 void HelpWindow::setStatus(const QString& text) {
     status_->setText(text);
+}
+
+void HelpWindow::keyPressEvent(QKeyEvent* event) {
+    // Escape puts help away, as it does a dialog; the game is right behind.
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+        close();
+        return;
+    }
+    QWidget::keyPressEvent(event);
+}
+
+void HelpWindow::placeBeside(const QWidget* anchor) {
+    if (!anchor || !anchor->isVisible() || !anchor->screen() ||
+        QGuiApplication::platformName().startsWith(QLatin1String("wayland"))) {
+        return;
+    }
+    const QRect outer = anchor->frameGeometry();
+    const QRect inner = anchor->geometry();
+    // Before it is first shown this window's frame is not known: take the anchor's.
+    const QMargins frame(inner.left() - outer.left(), inner.top() - outer.top(),
+                         outer.right() - inner.right(), outer.bottom() - inner.bottom());
+    const QRect at =
+        placeBeside(outer, size().grownBy(frame), anchor->screen()->availableGeometry());
+    resize(at.size().shrunkBy(frame));
+    move(at.topLeft());  // a window's position is its frame's
+}
+
+QRect HelpWindow::placeBeside(const QRect& anchor, QSize size, const QRect& area) {
+    size = size.boundedTo(area.size());
+    const auto inside = [&](QPoint at) {
+        return QRect(QPoint(std::clamp(at.x(), area.left(), area.right() + 1 - size.width()),
+                            std::clamp(at.y(), area.top(), area.bottom() + 1 - size.height())),
+                     size);
+    };
+    if (!anchor.isValid()) {
+        return inside(area.topLeft() + QPoint((area.width() - size.width()) / 2,
+                                              (area.height() - size.height()) / 2));
+    }
+    constexpr int kGap = 8;
+    const QPoint sides[] = {
+        {anchor.right() + 1 + kGap, anchor.top()},
+        {anchor.left() - kGap - size.width(), anchor.top()},
+        {anchor.left(), anchor.bottom() + 1 + kGap},
+        {anchor.left(), anchor.top() - kGap - size.height()},
+    };
+    // Each side moved onto the screen; the first that covers least wins.
+    QRect best;
+    std::pair<bool, qint64> least{true, std::numeric_limits<qint64>::max()};
+    for (const QPoint side : sides) {
+        const QRect at = inside(side);
+        const QRect covered = at.intersected(anchor);
+        const std::pair<bool, qint64> covers{at.contains(anchor.topLeft()),
+                                             qint64(covered.width()) * covered.height()};
+        if (covers < least) {
+            least = covers;
+            best = at;
+        }
+    }
+    return best;
 }
 
 }  // namespace platform

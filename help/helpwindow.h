@@ -42,6 +42,19 @@ class HelpWindow : public QWidget {
     QString statusText() const;
     bool canGoBack() const { return !history_.isEmpty(); }
 
+    // Moves the window beside `anchor` (the game window), fully on the anchor's screen. Does
+    // nothing without a visible anchor, and on Wayland, where clients don't place windows.
+    void placeBeside(const QWidget* anchor);
+    // Where a window of `size` (frame included) goes beside `anchor` (a frame too) in `area`,
+    // the screen's free space: right of it, else left, below or above, wherever it fits whole
+    // without covering it. Without such room, inside `area` over as little of the anchor as
+    // can be, and never its top left corner (the menus and the board) if it can be helped. The
+    // rect returned is the window's frame, shrunk to `area` when larger.
+    static QRect placeBeside(const QRect& anchor, QSize size, const QRect& area);
+
+  protected:
+    void keyPressEvent(QKeyEvent* event) override;
+
   private:
     struct Place {
         QString topic;

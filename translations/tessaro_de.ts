@@ -282,6 +282,14 @@ Gib diese Adresse selbst im Browser ein:
         <translation>Sie verwendet %1, was Hilfeseiten nicht verwenden.</translation>
     </message>
     <message>
+        <source>It has a word far too long to fit on a line.</source>
+        <translation>Sie enthält ein Wort, das viel zu lang für eine Zeile ist.</translation>
+    </message>
+    <message>
+        <source>It uses markup that help pages don&apos;t use.</source>
+        <translation>Sie verwendet Auszeichnungen, die Hilfeseiten nicht verwenden.</translation>
+    </message>
+    <message>
         <source>The help file %1 may be damaged.</source>
         <translation>Die Hilfedatei %1 ist vielleicht beschädigt.</translation>
     </message>

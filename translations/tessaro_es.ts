@@ -282,6 +282,14 @@ Para verla, escribe esta dirección en tu navegador:
         <translation>Usa %1, que las páginas de ayuda no usan.</translation>
     </message>
     <message>
+        <source>It has a word far too long to fit on a line.</source>
+        <translation>Tiene una palabra demasiado larga para caber en una línea.</translation>
+    </message>
+    <message>
+        <source>It uses markup that help pages don&apos;t use.</source>
+        <translation>Usa marcas que las páginas de ayuda no usan.</translation>
+    </message>
+    <message>
         <source>The help file %1 may be damaged.</source>
         <translation>Puede que el archivo de ayuda %1 esté dañado.</translation>
     </message>

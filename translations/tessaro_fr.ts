@@ -282,6 +282,14 @@ Pour la voir, tape cette adresse dans ton navigateur&#xa0;:
         <translation>Cette page utilise %1, que les pages d’aide n’utilisent pas.</translation>
     </message>
     <message>
+        <source>It has a word far too long to fit on a line.</source>
+        <translation>Cette page contient un mot bien trop long pour tenir sur une ligne.</translation>
+    </message>
+    <message>
+        <source>It uses markup that help pages don&apos;t use.</source>
+        <translation>Cette page utilise un balisage que les pages d’aide n’utilisent pas.</translation>
+    </message>
+    <message>
         <source>The help file %1 may be damaged.</source>
         <translation>Le fichier d’aide %1 est peut-être abîmé.</translation>
     </message>

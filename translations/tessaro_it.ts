@@ -282,6 +282,14 @@ Per vederla, scrivi questo indirizzo nel browser:
         <translation>Usa %1, che le pagine della guida non usano.</translation>
     </message>
     <message>
+        <source>It has a word far too long to fit on a line.</source>
+        <translation>Contiene una parola troppo lunga per stare su una riga.</translation>
+    </message>
+    <message>
+        <source>It uses markup that help pages don&apos;t use.</source>
+        <translation>Usa marcatori che le pagine della guida non usano.</translation>
+    </message>
+    <message>
         <source>The help file %1 may be damaged.</source>
         <translation>Il file della guida %1 potrebbe essere danneggiato.</translation>
     </message>

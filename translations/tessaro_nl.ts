@@ -282,6 +282,14 @@ Typ dit adres in je browser om hem te zien:
         <translation>Het bestand gebruikt %1, en dat gebruiken helppagina’s niet.</translation>
     </message>
     <message>
+        <source>It has a word far too long to fit on a line.</source>
+        <translation>Het bestand bevat een woord dat veel te lang is voor één regel.</translation>
+    </message>
+    <message>
+        <source>It uses markup that help pages don&apos;t use.</source>
+        <translation>Het bestand gebruikt opmaakcode die helppagina’s niet gebruiken.</translation>
+    </message>
+    <message>
         <source>The help file %1 may be damaged.</source>
         <translation>Het helpbestand %1 is misschien beschadigd.</translation>
     </message>

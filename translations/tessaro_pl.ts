@@ -282,6 +282,14 @@ Aby ją zobaczyć, wpisz ten adres w przeglądarce:
         <translation>Używa %1, czego strony pomocy nie używają.</translation>
     </message>
     <message>
+        <source>It has a word far too long to fit on a line.</source>
+        <translation>Zawiera słowo o wiele za długie, by zmieściło się w wierszu.</translation>
+    </message>
+    <message>
+        <source>It uses markup that help pages don&apos;t use.</source>
+        <translation>Używa znaczników, których strony pomocy nie używają.</translation>
+    </message>
+    <message>
         <source>The help file %1 may be damaged.</source>
         <translation>Plik pomocy %1 może być uszkodzony.</translation>
     </message>

@@ -282,6 +282,14 @@ Para vê-la, digite este endereço no navegador:
         <translation>Esta página usa %1, que as páginas de ajuda não usam.</translation>
     </message>
     <message>
+        <source>It has a word far too long to fit on a line.</source>
+        <translation>Esta página tem uma palavra longa demais para caber em uma linha.</translation>
+    </message>
+    <message>
+        <source>It uses markup that help pages don&apos;t use.</source>
+        <translation>Esta página usa marcações que as páginas de ajuda não usam.</translation>
+    </message>
+    <message>
         <source>The help file %1 may be damaged.</source>
         <translation>O arquivo de ajuda %1 pode estar danificado.</translation>
     </message>

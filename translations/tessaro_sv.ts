@@ -282,6 +282,14 @@ Skriv den här adressen i webbläsaren för att se den:
         <translation>Den använder %1, som hjälpsidor inte använder.</translation>
     </message>
     <message>
+        <source>It has a word far too long to fit on a line.</source>
+        <translation>Den har ett ord som är alldeles för långt för en rad.</translation>
+    </message>
+    <message>
+        <source>It uses markup that help pages don&apos;t use.</source>
+        <translation>Den använder märkning som hjälpsidor inte använder.</translation>
+    </message>
+    <message>
         <source>The help file %1 may be damaged.</source>
         <translation>Hjälpfilen %1 kan vara skadad.</translation>
     </message>

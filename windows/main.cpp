@@ -424,7 +424,7 @@ void Main::Exit_Click() {
 }
 
 void Main::showHelp(platform::HelpTopic topic) {
-    platform::showHelp(services_, topic);
+    platform::showHelp(services_, topic, this);
 }
 
 void Main::Contents_Click() {

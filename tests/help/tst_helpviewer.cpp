@@ -8,6 +8,7 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTextBlock>
+#include <QTextBoundaryFinder>
 #include <QTextBrowser>
 
 #include <thread>
@@ -98,6 +99,26 @@ QMap<QString, int> attributeValues(const QString& path, const QString& attribute
     return values;
 }
 
+// The most characters Qt's layout finds between two places where it may break a line of
+// `html`, white space after a word not counted.
+int longestWordLaidOut(const QString& html) {
+    QTextDocument doc;
+    doc.setHtml(html);
+    qsizetype longest = 0;
+    for (QTextBlock block = doc.begin(); block.isValid(); block = block.next()) {
+        const QString text = block.text();
+        QTextBoundaryFinder lines(QTextBoundaryFinder::Line, text);
+        for (qsizetype at = 0, next = 0; (next = lines.toNextBoundary()) >= 0; at = next) {
+            qsizetype end = next;
+            while (end > at && text.at(end - 1).isSpace() && text.at(end - 1) != QChar::Nbsp) {
+                --end;
+            }
+            longest = std::max(longest, end - at);
+        }
+    }
+    return int(longest);
+}
+
 bool writeFile(const QString& path, const QByteArray& bytes) {
     QFile file(path);
     return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
@@ -146,6 +167,15 @@ class TestHelpViewer : public QObject {
 
     QList<QUrl> opened_;
     QStringList messages_;
+    Services fakes_;
+
+    // A request as the game's menus make them: 3 the contents, 1 the numbered topic.
+    void showHelp(const QString& file, qint16 command, qint32 context,
+                  const QWidget* beside = nullptr) {
+        showHelpFile(fakes_, file,
+                     command == kContext ? HelpDocument::contextTopic(context) : QString(),
+                     beside);
+    }
 
   private slots:
     void init() {
@@ -157,13 +187,12 @@ class TestHelpViewer : public QObject {
             opened_ << url;
             return true;
         };
-        installServices(fakes);
+        fakes_ = fakes;
     }
 
     void cleanup() {
         closeHelp();
         QVERIFY(!helpWindow());
-        installServices({});
     }
 
     void landsOnTheAskedTopic_data() {
@@ -308,6 +337,108 @@ class TestHelpViewer : public QObject {
         first->goBack();
         QCOMPARE(first->currentTopic(), QStringLiteral("contents"));
         QVERIFY(!first->canGoBack());
+    }
+
+    void escapePutsTheViewerAway_data() {
+        QTest::addColumn<QString>("target");
+        QTest::newRow("the window") << "";
+        QTest::newRow("the page") << "page";
+        QTest::newRow("the Back button") << "back";
+    }
+
+    void escapePutsTheViewerAway() {
+        QFETCH(QString, target);
+        showHelp(kHelpFile, kContents, 0);
+        HelpWindow* window = helpWindow();
+        QVERIFY(window->isVisible());
+        QWidget* to = window;
+        if (target == QLatin1String("page")) {
+            to = window->findChild<QTextBrowser*>();
+        } else if (!target.isEmpty()) {
+            to = window->findChild<QPushButton*>(target);
+        }
+        QVERIFY(to);
+        QTest::keyClick(to, Qt::Key_Escape);
+        QVERIFY(!window->isVisible());
+        // Put away, not lost: the next request shows the same window again.
+        showHelp(kHelpFile, kContext, 7);
+        QCOMPARE(helpWindow(), window);
+        QVERIFY(window->isVisible());
+    }
+
+    void opensBesideTheGame_data() {
+        QTest::addColumn<QRect>("area");    // the screen's free space
+        QTest::addColumn<QRect>("anchor");  // the game window's frame
+        QTest::addColumn<QSize>("size");    // the viewer's frame
+        QTest::addColumn<QRect>("placed");
+        const QRect wide(0, 0, 1920, 1040);
+        const QRect portrait(0, 0, 1024, 1400);
+        const QSize viewer(576, 556);
+
+        QTest::newRow("right of the game")
+            << wide << QRect(100, 100, 740, 560) << viewer << QRect(848, 100, 576, 556);
+        QTest::newRow("left of a game at the right edge")
+            << wide << QRect(1100, 100, 800, 560) << viewer << QRect(516, 100, 576, 556);
+        QTest::newRow("below, on a narrow screen")
+            << portrait << QRect(150, 50, 720, 560) << viewer << QRect(150, 618, 576, 556);
+        QTest::newRow("above a game low on a narrow screen")
+            << portrait << QRect(150, 800, 720, 560) << viewer << QRect(150, 236, 576, 556);
+        QTest::newRow("a game dragged partly off the top")
+            << wide << QRect(300, -50, 700, 500) << viewer << QRect(1008, 0, 576, 556);
+        QTest::newRow("a screen left of the main one")
+            << QRect(-1280, 0, 1280, 1024) << QRect(-1250, 100, 600, 480) << viewer
+            << QRect(-642, 100, 576, 556);
+        QTest::newRow("a panel on top of the screen")
+            << QRect(0, 40, 1920, 1040) << QRect(100, 20, 740, 560) << viewer
+            << QRect(848, 40, 576, 556);
+        // Without room beside it, over the game's right side (the picture controls), never
+        // over its menus and board at the top left.
+        QTest::newRow("no room: a small screen")
+            << QRect(0, 0, 1024, 768) << QRect(147, 124, 730, 520) << viewer
+            << QRect(448, 124, 576, 556);
+        QTest::newRow("no room: a game filling the screen")
+            << wide << wide << viewer << QRect(1344, 0, 576, 556);
+        QTest::newRow("a screen smaller than the viewer")
+            << QRect(0, 0, 800, 480) << QRect(0, 0, 640, 400) << viewer << QRect(224, 0, 576, 480);
+        QTest::newRow("no game window: centred")
+            << wide << QRect() << viewer << QRect(672, 242, 576, 556);
+    }
+
+    void opensBesideTheGame() {
+        QFETCH(QRect, area);
+        QFETCH(QRect, anchor);
+        QFETCH(QSize, size);
+        QFETCH(QRect, placed);
+        const QRect at = HelpWindow::placeBeside(anchor, size, area);
+        QCOMPARE(at, placed);
+        QVERIFY(area.contains(at));
+        if (anchor.isValid()) {
+            QVERIFY(!at.contains(anchor.topLeft()));
+        }
+    }
+
+    // The viewer opens clear of the game the first time, and stays where the player puts it.
+    void firstOpensBesideTheGame() {
+        QWidget game;
+        game.resize(150, 100);
+        game.move(10, 10);
+        game.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&game));
+        showHelp(kHelpFile, kContents, 0, &game);
+        HelpWindow* window = helpWindow();
+        QVERIFY(QTest::qWaitForWindowExposed(window));
+        const QRect at = window->frameGeometry();
+        QVERIFY2(!at.intersects(game.frameGeometry()), qPrintable(QStringLiteral("%1,%2 %3x%4")
+                                                                      .arg(at.x())
+                                                                      .arg(at.y())
+                                                                      .arg(at.width())
+                                                                      .arg(at.height())));
+        QVERIFY(game.screen()->availableGeometry().contains(at));
+
+        window->move(at.topLeft() + QPoint(5, 7));
+        window->close();
+        showHelp(kHelpFile, kContext, 7, &game);
+        QCOMPARE(window->frameGeometry().topLeft(), at.topLeft() + QPoint(5, 7));
     }
 
     void linksStayInsideOrGoToTheBrowser_data() {
@@ -471,6 +602,48 @@ class TestHelpViewer : public QObject {
                                          << "It uses <object>";
         QTest::newRow("frame") << "<iframe src=\"/etc/passwd\"></iframe>"
                                << "It uses <iframe>";
+
+        // One 250 KB word kept the layout busy for seconds, the game frozen meanwhile.
+        const QString tooLong = QStringLiteral("far too long");
+        QTest::newRow("one 250 KB word") << "<p>" + QString(250'000, 'x') + "</p>" << tooLong;
+        const int limit = HelpDocument::kMaxWord;
+        QTest::newRow("a word one over the limit")
+            << "<p>a " + QString(limit + 1, 'x') + " b</p>" << tooLong;
+        QTest::newRow("a word at the limit") << "<p>a " + QString(limit, 'x') + " b</p>"
+                                             << "";
+        QTest::newRow("a word across bold and italics")
+            << "<p>" + QStringLiteral("<b>xy</b><i>z</i>").repeated(limit) + "</p>" << tooLong;
+        QTest::newRow("words joined by non-breaking spaces")
+            << "<p>" + QStringLiteral("word&nbsp;").repeated(limit / 2) + "</p>" << tooLong;
+        QTest::newRow("a long line in preformatted text")
+            << "<pre>" + QString(limit * 2, '=') + "</pre>" << tooLong;
+        QTest::newRow("long words in a row of cells")
+            << "<table><tr>" +
+                   QStringLiteral("<td>%1</td>").arg(QString(limit * 2 / 3, 'x')).repeated(3) +
+                   "</tr></table>"
+            << "";
+        QTest::newRow("deep indentation between words")
+            << "<p>a" + QString(limit * 2, ' ') + "b" + QString(limit, '\n') + "c</p>"
+            << "";
+        QTest::newRow("a long address with slashes")
+            << "<p>" + QStringLiteral("https://example.org/") +
+                   QStringLiteral("folder/").repeated(40) + "</p>"
+            << "";
+        QTest::newRow("ideographs without spaces") << "<p>" + QString(5000, QChar(0x4E00)) + "</p>"
+                                                   << "";
+        QTest::newRow("a long word in a comment")
+            << "<p>Hi</p><!-- " + QString(limit * 2, 'x') + " -->"
+            << "";
+
+        // The message quotes only printable text from the file, and not much of it.
+        QTest::newRow("a tag name of binary garbage")
+            << QString::fromUtf8("<p>Hi</p><\x01\x02oB\x7fJ\u202e\uFFFDect\x1b[31m>")
+            << "It uses <object[31m>";
+        QTest::newRow("a tag name of nothing but garbage")
+            << QString::fromUtf8("<p>Hi</p><\x01\x02\x7f\u202e\uFFFD\u200b>")
+            << "markup that help pages";
+        QTest::newRow("a tag name of 5,000 letters") << "<p>Hi</p><" + QString(5000, 'q') + ">"
+                                                     << "It uses <qqqqqqqqqqqqqqqqqqqq";
     }
 
     void damagedPagesAreRefusedPlainly() {
@@ -482,7 +655,10 @@ class TestHelpViewer : public QObject {
                                           "<a name=\"context-7\"></a><p>Seven</p>%1</body></html>")
                                .arg(body));
 
+        QElapsedTimer took;
+        took.start();
         showHelp(path, kContext, 7);
+        QVERIFY2(took.elapsed() < 2000, qPrintable(QString::number(took.elapsed())));
         HelpWindow* window = helpWindow();
         const QString text = window->displayedText();
         if (said.isEmpty()) {
@@ -493,12 +669,70 @@ class TestHelpViewer : public QObject {
         QVERIFY(window->currentTopic().isEmpty());
         QVERIFY2(text.contains(QStringLiteral("This help page can't be shown")) &&
                      text.contains(said) && text.contains(path),
-                 qPrintable(text));
+                 qPrintable(text.left(1000)));
+        // Short enough to read, and nothing from the file that can't be read.
+        QVERIFY2(text.size() < 1000, qPrintable(QString::number(text.size())));
+        for (const char32_t c : text.toUcs4()) {
+            QVERIFY2(c == '\n' || (QChar::isPrint(c) && c != QChar::ReplacementCharacter),
+                     qPrintable(QString::number(c, 16)));
+        }
         QVERIFY(messages_.isEmpty());
         // The rest of the help is still there.
         QVERIFY(clickLink(window, QStringLiteral("Show the contents")));
         QCOMPARE(window->currentTopic(), QStringLiteral("contents"));
         QVERIFY(window->displayedText().contains(QStringLiteral("Start")));
+    }
+
+    // A word split only by a tag or an entity is one word to Qt's layout whenever Qt's parser
+    // ignores what splits it; the guard counts it as one word then, so no word longer than
+    // kMaxWord ever reaches the layout. Where Qt does start a line, the page is shown.
+    void longWordsAreCountedAsTheLayoutSeesThem() {
+        const QStringList elements{
+            "html",  "head",    "title",  "meta",  "style", "body", "h1",   "h2", "h3",
+            "h4",    "h5",      "h6",     "p",     "div",   "span", "br",   "hr", "blockquote",
+            "pre",   "ul",      "ol",     "li",    "dl",    "dt",   "dd",   "b",  "i",
+            "u",     "em",      "strong", "small", "sub",   "sup",  "code", "a",  "img",
+            "table", "caption", "thead",  "tbody", "tfoot", "tr",   "th",   "td"};
+        const QStringList lineStarts{"p",  "div", "h1",  "h6",    "br",     "hr",         "li",
+                                     "dt", "dd",  "pre", "ul",    "ol",     "blockquote", "dl",
+                                     "tr", "th",  "td",  "table", "caption"};
+        QStringList joints{
+            "&nbsp;",   "&foo;",      "&amp",       "&#32",        "&#0;",
+            "&#xD800;", "&#1114112;", "<!-- c -->", "<!x>",        "<?x>",
+            "<",        "&",          "&#",         "<img src=x>", "<a href=\"x y\">"};
+        QStringList mustBreak{" ", "&#32;", "&#x20;", "&#10;", "&#8203;", "<br/>"};
+        for (const QString& e : elements) {
+            joints << "<" + e + ">"
+                   << "</" + e + ">"
+                   << "<" + e + "/>"
+                   << "< " + e + " >";
+            if (lineStarts.contains(e)) {
+                mustBreak << "<" + e + ">";
+            }
+        }
+        joints << mustBreak;
+
+        QStringList tooLong;
+        QStringList refused;
+        for (const QString& joint : joints) {
+            const QString half(HelpDocument::kMaxWord * 3 / 4, QLatin1Char('x'));
+            const HelpDocument doc(
+                QStringLiteral("/nowhere/Tessaro.html"),
+                ("<html><body><p>" + half + joint + half + "</p></body></html>").toUtf8());
+            const HelpPage page = doc.page(HelpDocument::kContents);
+            if (page.refusal != HelpPage::Refusal::None) {
+                if (mustBreak.contains(joint)) {
+                    refused << joint;
+                }
+                continue;
+            }
+            if (const int laidOut = longestWordLaidOut(page.html);
+                laidOut > HelpDocument::kMaxWord) {
+                tooLong << QStringLiteral("%1 (%2)").arg(joint).arg(laidOut);
+            }
+        }
+        QVERIFY2(tooLong.isEmpty(), qPrintable("shown whole: " + tooLong.join(", ")));
+        QVERIFY2(refused.isEmpty(), qPrintable("refused: " + refused.join(", ")));
     }
 
     void imagesOnlyFromTheHelpFolder_data() {
