@@ -204,7 +204,7 @@ Para verla, escribe esta dirección en tu navegador:
     <name>maker</name>
     <message>
         <source>Games for little hands</source>
-        <translation>Juegos para manos pequeñas</translation>
+        <translation>Juegos para los peques</translation>
     </message>
 </context>
 <context>
@@ -271,7 +271,7 @@ Para verla, escribe esta dirección en tu navegador:
     </message>
     <message>
         <source>Its parts are nested more deeply than a help page needs.</source>
-        <translation>Sus partes están anidadas más a fondo de lo que necesita una página de ayuda.</translation>
+        <translation>Las partes de esta página están anidadas más a fondo de lo que necesita una página de ayuda.</translation>
     </message>
     <message>
         <source>It has a table inside a table; help pages keep to simple tables.</source>

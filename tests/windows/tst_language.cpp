@@ -76,7 +76,8 @@ int inkOutside(const QRect& room, int flags, const QString& text, const QFont& f
     p.setFont(font);
     p.setPen(Qt::black);
     const QRect inside(margin, margin, room.width(), room.height());
-    p.drawText(inside, flags, text);
+    // Unclipped: a painter clips text to its rectangle, which would hide a line wrapped below.
+    p.drawText(inside, flags | Qt::TextDontClip, text);
     p.end();
     int outside = 0;
     for (int y = 0; y < image.height(); ++y) {
