@@ -211,7 +211,7 @@ Gib diese Adresse selbst im Browser ein:
     <name>platform::HelpWindow</name>
     <message>
         <source>%1 Help</source>
-        <translation>%1 Hilfe</translation>
+        <translation>Hilfe zu %1</translation>
     </message>
     <message>
         <source>&amp;Contents</source>
@@ -271,15 +271,15 @@ Gib diese Adresse selbst im Browser ein:
     </message>
     <message>
         <source>Its parts are nested more deeply than a help page needs.</source>
-        <translation>Ihre Teile sind tiefer verschachtelt, als eine Hilfeseite es braucht.</translation>
+        <translation>Die Datei ist tiefer verschachtelt, als eine Hilfeseite es braucht.</translation>
     </message>
     <message>
         <source>It has a table inside a table; help pages keep to simple tables.</source>
-        <translation>Sie hat eine Tabelle in einer Tabelle; Hilfeseiten nutzen nur einfache Tabellen.</translation>
+        <translation>Die Datei enthält eine Tabelle in einer Tabelle; Hilfeseiten nutzen nur einfache Tabellen.</translation>
     </message>
     <message>
         <source>It uses %1, which help pages don&apos;t use.</source>
-        <translation>Sie verwendet %1, was Hilfeseiten nicht verwenden.</translation>
+        <translation>Die Datei verwendet %1; das kommt in Hilfeseiten nicht vor.</translation>
     </message>
     <message>
         <source>The help file %1 may be damaged.</source>

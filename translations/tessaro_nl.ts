@@ -116,7 +116,7 @@ Typ dit adres in je browser om hem te zien:
     </message>
     <message>
         <source>Back</source>
-        <translation>Terug</translation>
+        <translation>Vorige</translation>
     </message>
     <message>
         <source>Give Me A Hint !</source>
@@ -171,7 +171,7 @@ Typ dit adres in je browser om hem te zien:
     </message>
     <message>
         <source>This file is not a picture Tessaro can open. Please choose a JPEG, GIF or bitmap picture.</source>
-        <translation>Dit bestand is geen plaatje dat Tessaro kan openen. Kies een JPEG-, GIF- of bitmapplaatje.</translation>
+        <translation>Dit bestand is geen plaatje dat Tessaro kan openen. Kies een JPEG-, GIF- of BMP-plaatje.</translation>
     </message>
     <message>
         <source>Tessaro could not read this file.</source>
@@ -204,7 +204,7 @@ Typ dit adres in je browser om hem te zien:
     <name>maker</name>
     <message>
         <source>Games for little hands</source>
-        <translation>Spel voor kleine handjes</translation>
+        <translation>Spelletjes voor kleintjes</translation>
     </message>
 </context>
 <context>

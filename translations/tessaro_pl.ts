@@ -275,11 +275,11 @@ Aby ją zobaczyć, wpisz ten adres w przeglądarce:
     </message>
     <message>
         <source>It has a table inside a table; help pages keep to simple tables.</source>
-        <translation>Ma tabelę w tabeli; strony pomocy używają tylko prostych tabel.</translation>
+        <translation>Ta strona ma tabelę w tabeli; strony pomocy używają tylko prostych tabel.</translation>
     </message>
     <message>
         <source>It uses %1, which help pages don&apos;t use.</source>
-        <translation>Używa %1, czego strony pomocy nie używają.</translation>
+        <translation>Ta strona używa %1, a strony pomocy tego nie używają.</translation>
     </message>
     <message>
         <source>The help file %1 may be damaged.</source>

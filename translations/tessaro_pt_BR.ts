@@ -132,7 +132,7 @@ Para vê-la, digite este endereço no navegador:
     </message>
     <message>
         <source>Load Your Own Image</source>
-        <translation>Abra sua própria imagem</translation>
+        <translation>Abrir sua própria imagem</translation>
     </message>
     <message>
         <source>Next Picture</source>

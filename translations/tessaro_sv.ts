@@ -271,7 +271,7 @@ Skriv den här adressen i webbläsaren för att se den:
     </message>
     <message>
         <source>Its parts are nested more deeply than a help page needs.</source>
-        <translation>Dess delar är djupare nästlade än en hjälpsida behöver.</translation>
+        <translation>Sidans delar är nästlade djupare än en hjälpsida behöver.</translation>
     </message>
     <message>
         <source>It has a table inside a table; help pages keep to simple tables.</source>
