@@ -35,29 +35,35 @@ class GameStyle : public QProxyStyle {
 // What the program calls itself in its answers, whatever path it was started by.
 constexpr char kCommand[] = "tessaro";
 
+// The command line's own words, translated in the player's language.
+struct CommandLine {
+    Q_DECLARE_TR_FUNCTIONS(CommandLine)
+};
+
 // The command line the game takes. New options go here, and main() reads their values from
 // the parser once it has been through answerCommandLine().
 void defineOptions(QCommandLineParser& parser) {
     parser.setApplicationDescription(
-        QStringLiteral("A picture-tile swap puzzle for young children."));
+        CommandLine::tr("A picture-tile swap puzzle for young children."));
     // Qt's own options are written with one dash (-platform xcb), so every option may be.
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
     parser.addOption({{QStringLiteral("h"), QStringLiteral("help")},
-                      QStringLiteral("Show this help and exit.")});
+                      CommandLine::tr("Show this help and exit.")});
     parser.addOption({{QStringLiteral("v"), QStringLiteral("version")},
-                      QStringLiteral("Show the version and exit.")});
-    parser.addOption({QStringLiteral("grid"),
-                      QStringLiteral("Play on a board of <n> x <n> tiles, <n> from %1 to %2 "
-                                     "(default %3).")
-                          .arg(core::kMinGrid)
-                          .arg(core::kMaxGrid)
-                          .arg(core::kDefaultGrid),
-                      QStringLiteral("n"), QString::number(core::kDefaultGrid)});
+                      CommandLine::tr("Show the version and exit.")});
+    parser.addOption(
+        {QStringLiteral("grid"),
+         //: Keep <n>: it names the option's value, shown as "--grid <n>" beside it.
+         CommandLine::tr("Play on a board of <n> x <n> tiles, <n> from %1 to %2 (default %3).")
+             .arg(core::kMinGrid)
+             .arg(core::kMaxGrid)
+             .arg(core::kDefaultGrid),
+         QStringLiteral("n"), QString::number(core::kDefaultGrid)});
     parser.addOption({QStringLiteral("fullscreen"),
-                      QStringLiteral("Play full screen (F11 or Escape returns to the window).")});
+                      CommandLine::tr("Play full screen (F11 or Escape returns to the window).")});
     parser.addOption(
         {QStringLiteral("quiet"),
-         QStringLiteral("Play without the sound cues (Ctrl+M switches them back on).")});
+         CommandLine::tr("Play without the sound cues (Ctrl+M switches them back on).")});
 
     // Options QApplication takes for itself: accepted and left in argv for it, not listed.
     const struct {
@@ -87,41 +93,77 @@ void print(std::FILE* to, const QString& text) {
     std::fflush(to);
 }
 
+// What the command line gets in answer: the exit status, with what goes to stdout and to
+// stderr. A negative status: no answer, the game is to start.
+struct Answer {
+    int status = -1;
+    QString out;
+    QString err;
+};
+
 // Answers --help and --version, and refuses what the game does not understand, before
-// anything needs a display. Returns the exit code, or -1 when the game is to start.
-int answerCommandLine(QCommandLineParser& parser, const QStringList& arguments) {
+// anything needs a display.
+Answer answerCommandLine(QCommandLineParser& parser, const QStringList& arguments) {
     const QString command = QString::fromLatin1(kCommand);
     QString error;
     if (!parser.parse(arguments)) {
         error = parser.errorText();
     } else if (!parser.positionalArguments().isEmpty()) {
-        error = QStringLiteral("Unexpected argument '%1': the game takes no files.")
+        error = CommandLine::tr("Unexpected argument '%1': the game takes no files.")
                     .arg(parser.positionalArguments().constFirst());
     }
     bool isNumber = false;
     const int grid = parser.value(QStringLiteral("grid")).toInt(&isNumber);
     if (error.isEmpty() && (!isNumber || !core::Grid::valid(grid))) {
-        error = QStringLiteral("--grid takes a board size from %1 to %2, not '%3'.")
+        error = CommandLine::tr("--grid takes a board size from %1 to %2, not '%3'.")
                     .arg(core::kMinGrid)
                     .arg(core::kMaxGrid)
                     .arg(parser.value(QStringLiteral("grid")));
     }
     if (!error.isEmpty()) {
-        print(
-            stderr,
-            QStringLiteral("%1: %2\nTry '%1 --help' for more information.\n").arg(command, error));
-        return 2;
+        return {2, QString(),
+                QStringLiteral("%1: %2\n%3\n")
+                    .arg(command, error,
+                         CommandLine::tr("Try '%1 --help' for more information.").arg(command))};
     }
     if (parser.isSet(QStringLiteral("help"))) {
-        // Without an application object Qt does not know the program's name yet.
-        print(stdout, parser.helpText().replace(QStringLiteral("<executable_name>"), command));
-        return 0;
+        return {0, parser.helpText(), QString()};
     }
     if (parser.isSet(QStringLiteral("version"))) {
-        print(stdout, QStringLiteral("Tessaro %1\n").arg(QStringLiteral(TESSARO_VERSION)));
-        return 0;
+        return {0, QStringLiteral("Tessaro %1\n").arg(QStringLiteral(TESSARO_VERSION)), QString()};
     }
-    return -1;
+    return {};
+}
+
+// The parser's own words, which Qt's catalogue for Swedish (Qt 4's) lacks: the game's
+// catalogues carry them, under Qt's context; listed so lupdate keeps them.
+[[maybe_unused]] constexpr const char* kParserWords[] = {
+    QT_TRANSLATE_NOOP("QCommandLineParser", "Usage: %1"),
+    QT_TRANSLATE_NOOP("QCommandLineParser", "[options]"),
+    QT_TRANSLATE_NOOP("QCommandLineParser", "Options:"),
+    QT_TRANSLATE_NOOP("QCommandLineParser", "Unknown option '%1'."),
+    QT_TRANSLATE_NOOP("QCommandLineParser", "Unknown options: %1."),
+    QT_TRANSLATE_NOOP("QCommandLineParser", "Missing value after '%1'."),
+    QT_TRANSLATE_NOOP("QCommandLineParser", "Unexpected value after '%1'."),
+};
+
+// Gives the command line its answer in the player's language. The translations, Qt's for the
+// parser's own words and the game's, need an application object: a core one, which needs no
+// display, named as the program calls itself. The program ends with the answer, so no other
+// application object follows it.
+int answerInTheLanguage(const QStringList& arguments) {
+    int argc = 1;
+    char name[] = "tessaro";
+    char* argv[] = {name, nullptr};
+    QCoreApplication core(argc, argv);
+    tessaroInitResources();
+    platform::installTranslations();
+    QCommandLineParser parser;
+    defineOptions(parser);
+    const Answer answer = answerCommandLine(parser, arguments);
+    print(stdout, answer.out);
+    print(stderr, answer.err);
+    return answer.status;
 }
 
 }  // namespace
@@ -133,8 +175,8 @@ int main(int argc, char** argv) {
     for (int i = 0; i < argc; ++i) {
         arguments << QString::fromLocal8Bit(argv[i]);
     }
-    if (const int rc = answerCommandLine(parser, arguments); rc >= 0) {
-        return rc;
+    if (answerCommandLine(parser, arguments).status >= 0) {
+        return answerInTheLanguage(arguments);
     }
 
     platform::keepLargeBuffersOutOfHeap();

@@ -58,6 +58,46 @@ Skriv den här adressen i webbläsaren för att se den:
     </message>
 </context>
 <context>
+    <name>CommandLine</name>
+    <message>
+        <source>A picture-tile swap puzzle for young children.</source>
+        <translation>Ett bildpussel för små barn där man byter plats på bitar.</translation>
+    </message>
+    <message>
+        <source>Show this help and exit.</source>
+        <translation>Visar den här hjälpen och avslutar.</translation>
+    </message>
+    <message>
+        <source>Show the version and exit.</source>
+        <translation>Visar versionen och avslutar.</translation>
+    </message>
+    <message>
+        <source>Play on a board of &lt;n&gt; x &lt;n&gt; tiles, &lt;n&gt; from %1 to %2 (default %3).</source>
+        <extracomment>Keep &lt;n&gt;: it names the option&apos;s value, shown as &quot;--grid &lt;n&gt;&quot; beside it.</extracomment>
+        <translation>Spelar på ett bräde med &lt;n&gt; x &lt;n&gt; bitar, &lt;n&gt; från %1 till %2 (annars %3).</translation>
+    </message>
+    <message>
+        <source>Play full screen (F11 or Escape returns to the window).</source>
+        <translation>Spelar i helskärm (F11 eller Esc går tillbaka till fönstret).</translation>
+    </message>
+    <message>
+        <source>Play without the sound cues (Ctrl+M switches them back on).</source>
+        <translation>Spelar utan ljud (Ctrl+M sätter på ljuden igen).</translation>
+    </message>
+    <message>
+        <source>Unexpected argument &apos;%1&apos;: the game takes no files.</source>
+        <translation>Oväntat argument ”%1”: spelet tar inte emot filer.</translation>
+    </message>
+    <message>
+        <source>--grid takes a board size from %1 to %2, not &apos;%3&apos;.</source>
+        <translation>--grid vill ha en brädstorlek från %1 till %2, inte ”%3”.</translation>
+    </message>
+    <message>
+        <source>Try &apos;%1 --help&apos; for more information.</source>
+        <translation>Prova ”%1 --help” för mer information.</translation>
+    </message>
+</context>
+<context>
     <name>Hint</name>
     <message>
         <source> Your Tessaro Hint ! </source>
@@ -188,6 +228,37 @@ Skriv den här adressen i webbläsaren för att se den:
         <source>Folder</source>
         <comment>All other platforms</comment>
         <translation>Mapp</translation>
+    </message>
+</context>
+<context>
+    <name>QCommandLineParser</name>
+    <message>
+        <source>Usage: %1</source>
+        <translation>Användning: %1</translation>
+    </message>
+    <message>
+        <source>[options]</source>
+        <translation>[flaggor]</translation>
+    </message>
+    <message>
+        <source>Options:</source>
+        <translation>Flaggor:</translation>
+    </message>
+    <message>
+        <source>Unknown option &apos;%1&apos;.</source>
+        <translation>Okänd flagga ”%1”.</translation>
+    </message>
+    <message>
+        <source>Unknown options: %1.</source>
+        <translation>Okända flaggor: %1.</translation>
+    </message>
+    <message>
+        <source>Missing value after &apos;%1&apos;.</source>
+        <translation>Värde saknas efter ”%1”.</translation>
+    </message>
+    <message>
+        <source>Unexpected value after &apos;%1&apos;.</source>
+        <translation>Oväntat värde efter ”%1”.</translation>
     </message>
 </context>
 <context>
