@@ -4,7 +4,11 @@
 #include <QCommandLineParser>
 #include <QProxyStyle>
 #include <QTimer>
+#include <QTranslator>
+#include <algorithm>
 #include <cstdio>
+#include <cstdlib>
+#include <mutex>
 
 #include "platform/fonts.h"
 #include "platform/helpviewer.h"
@@ -34,6 +38,9 @@ class GameStyle : public QProxyStyle {
 
 // What the program calls itself in its answers, whatever path it was started by.
 constexpr char kCommand[] = "tessaro";
+
+// The exit status when no desktop session could be reached (2 is for the command line).
+constexpr int kNoSession = 3;
 
 // The command line's own words, translated in the player's language.
 struct CommandLine {
@@ -166,6 +173,119 @@ int answerInTheLanguage(const QStringList& arguments) {
     return answer.status;
 }
 
+// Without a desktop session to reach (a dead DISPLAY, a Wayland socket with no compositor,
+// none named at all), Qt's application object cannot start: it reports each platform it
+// tried and aborts, telling the player to reinstall. While the application object is made,
+// Qt's messages are held back; should that end in Qt's failure to start any platform, the
+// player reads one plain line instead and the program exits with kNoSession. Otherwise the
+// held messages are written out as Qt would have.
+namespace session {
+
+// Where Qt looks for a session: the platforms it tries in turn, as Qt picks them (the
+// -platform option, else QT_QPA_PLATFORM, else Wayland first when the session names it, then
+// X), each with what it would reach, worded for the player. Sources for CommandLine::tr.
+struct Tried {
+    const char* what;
+    QString name;
+};
+
+QList<Tried>& tried() {
+    static QList<Tried> t;
+    return t;
+}
+
+// Qt's messages while the application object is made, formatted as Qt writes them.
+QStringList& held() {
+    static QStringList h;
+    return h;
+}
+std::mutex& heldLock() {
+    static std::mutex m;
+    return m;
+}
+
+void noteWhereQtLooks(const QCommandLineParser& parser) {
+    QString platforms = parser.value(QStringLiteral("platform"));
+    if (platforms.isEmpty()) {
+        platforms = qEnvironmentVariable("QT_QPA_PLATFORM");
+    }
+    if (platforms.isEmpty()) {
+        const bool wayland = qEnvironmentVariableIsSet("WAYLAND_DISPLAY") ||
+                             qEnvironmentVariable("XDG_SESSION_TYPE") == u"wayland";
+        platforms = wayland ? QStringLiteral("wayland;xcb") : QStringLiteral("xcb");
+    }
+    QString display = parser.value(QStringLiteral("display"));
+    if (display.isEmpty()) {
+        display = qEnvironmentVariable("DISPLAY");
+    }
+    QString socket = qEnvironmentVariable("WAYLAND_DISPLAY");
+    if (socket.isEmpty()) {
+        socket = QStringLiteral("wayland-0");  // where the Wayland client library looks then
+    }
+    for (const QString& entry : platforms.split(QLatin1Char(';'), Qt::SkipEmptyParts)) {
+        const QString name = entry.section(QLatin1Char(':'), 0, 0);
+        Tried t{QT_TRANSLATE_NOOP("CommandLine", "the %1 platform could not start"), name};
+        if (name == u"xcb") {
+            t = display.isEmpty()
+                    ? Tried{QT_TRANSLATE_NOOP("CommandLine", "DISPLAY is not set"), QString()}
+                    : Tried{QT_TRANSLATE_NOOP("CommandLine", "the X display %1 does not answer"),
+                            display};
+        } else if (name.startsWith(u"wayland")) {
+            t = {QT_TRANSLATE_NOOP("CommandLine", "the Wayland display %1 does not answer"),
+                 socket};
+        }
+        const bool again = std::any_of(tried().cbegin(), tried().cend(), [&](const Tried& o) {
+            return o.what == t.what && o.name == t.name;
+        });
+        if (!again) {
+            tried() << t;
+        }
+    }
+}
+
+// The plain line, in the player's language. Qt's application object is half made, so the
+// game's translation is read here rather than installed.
+QString noSessionLine() {
+    QTranslator language;
+    const QString code =
+        platform::pickLanguage(qEnvironmentVariable("LANGUAGE"), qEnvironmentVariable("LC_ALL"),
+                               qEnvironmentVariable("LC_MESSAGES"), qEnvironmentVariable("LANG"),
+                               platform::shippedLanguages());
+    if (!code.isEmpty()) {
+        (void)language.load(QStringLiteral(":/i18n/tessaro_%1.qm").arg(code));
+    }
+    const auto say = [&](const char* source) {
+        const QString t = language.translate("CommandLine", source);
+        return t.isEmpty() ? QString::fromUtf8(source) : t;
+    };
+    QString reasons;
+    for (const Tried& t : std::as_const(tried())) {
+        const QString reason = t.name.isEmpty() ? say(t.what) : say(t.what).arg(t.name);
+        reasons = reasons.isEmpty()
+                      ? reason
+                      //: Two reasons why no desktop session was reached, one after the other.
+                      : say(QT_TRANSLATE_NOOP("CommandLine", "%1; %2")).arg(reasons, reason);
+    }
+    return QStringLiteral("%1: %2\n")
+        .arg(QString::fromLatin1(kCommand),
+             say(QT_TRANSLATE_NOOP("CommandLine", "no desktop session could be reached (%1)"))
+                 .arg(reasons));
+}
+
+void hold(QtMsgType type, const QMessageLogContext& context, const QString& message) {
+    if (type == QtFatalMsg && message.contains(QLatin1String("platform plugin"))) {
+        print(stderr, noSessionLine());
+        std::_Exit(kNoSession);  // the application object is half made: nothing to tidy
+    }
+    const std::lock_guard lock(heldLock());
+    held() << qFormatLogMessage(type, context, message);
+    if (type == QtFatalMsg) {  // some other failure: say all, and let Qt abort
+        print(stderr, held().join(QLatin1Char('\n')) + QLatin1Char('\n'));
+    }
+}
+
+}  // namespace session
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -180,7 +300,15 @@ int main(int argc, char** argv) {
     }
 
     platform::keepLargeBuffersOutOfHeap();
+    tessaroInitResources();
+    session::noteWhereQtLooks(parser);
+    const QtMessageHandler qtSays = qInstallMessageHandler(session::hold);
     QApplication app(argc, argv);
+    qInstallMessageHandler(qtSays);
+    for (const QString& message : std::as_const(session::held())) {
+        print(stderr, message + QLatin1Char('\n'));
+    }
+    session::held().clear();
     QApplication::setApplicationName(QStringLiteral("Tessaro"));
     QApplication::setApplicationVersion(QStringLiteral(TESSARO_VERSION));
     QApplication::setDesktopFileName(QStringLiteral("example.pebblewick.Tessaro"));
@@ -190,7 +318,6 @@ int main(int argc, char** argv) {
 
     const int grid = parser.value(QStringLiteral("grid")).toInt();
 
-    tessaroInitResources();
     platform::installTranslations();
 
     Game game(grid);

@@ -96,6 +96,31 @@ Gib diese Adresse selbst im Browser ein:
         <source>Try &apos;%1 --help&apos; for more information.</source>
         <translation>„%1 --help“ zeigt mehr dazu.</translation>
     </message>
+    <message>
+        <source>the %1 platform could not start</source>
+        <translation>die Plattform %1 ließ sich nicht starten</translation>
+    </message>
+    <message>
+        <source>DISPLAY is not set</source>
+        <translation>DISPLAY ist nicht gesetzt</translation>
+    </message>
+    <message>
+        <source>the X display %1 does not answer</source>
+        <translation>das X-Display %1 antwortet nicht</translation>
+    </message>
+    <message>
+        <source>the Wayland display %1 does not answer</source>
+        <translation>das Wayland-Display %1 antwortet nicht</translation>
+    </message>
+    <message>
+        <source>%1; %2</source>
+        <extracomment>Two reasons why no desktop session was reached, one after the other.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>no desktop session could be reached (%1)</source>
+        <translation>keine Desktop-Sitzung erreichbar (%1)</translation>
+    </message>
 </context>
 <context>
     <name>Hint</name>

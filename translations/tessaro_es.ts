@@ -96,6 +96,31 @@ Para verla, escribe esta dirección en tu navegador:
         <source>Try &apos;%1 --help&apos; for more information.</source>
         <translation>Prueba «%1 --help» para saber más.</translation>
     </message>
+    <message>
+        <source>the %1 platform could not start</source>
+        <translation>la plataforma %1 no ha podido arrancar</translation>
+    </message>
+    <message>
+        <source>DISPLAY is not set</source>
+        <translation>la variable DISPLAY no está definida</translation>
+    </message>
+    <message>
+        <source>the X display %1 does not answer</source>
+        <translation>la pantalla X %1 no responde</translation>
+    </message>
+    <message>
+        <source>the Wayland display %1 does not answer</source>
+        <translation>la pantalla Wayland %1 no responde</translation>
+    </message>
+    <message>
+        <source>%1; %2</source>
+        <extracomment>Two reasons why no desktop session was reached, one after the other.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>no desktop session could be reached (%1)</source>
+        <translation>no se ha podido llegar a ninguna sesión de escritorio (%1)</translation>
+    </message>
 </context>
 <context>
     <name>Hint</name>

@@ -96,6 +96,31 @@ Pour la voir, tape cette adresse dans ton navigateur&#xa0;:
         <source>Try &apos;%1 --help&apos; for more information.</source>
         <translation>Tape «&#xa0;%1 --help&#xa0;» pour en savoir plus.</translation>
     </message>
+    <message>
+        <source>the %1 platform could not start</source>
+        <translation>la plateforme %1 n’a pas pu démarrer</translation>
+    </message>
+    <message>
+        <source>DISPLAY is not set</source>
+        <translation>DISPLAY n’est pas défini</translation>
+    </message>
+    <message>
+        <source>the X display %1 does not answer</source>
+        <translation>l’écran X %1 ne répond pas</translation>
+    </message>
+    <message>
+        <source>the Wayland display %1 does not answer</source>
+        <translation>l’écran Wayland %1 ne répond pas</translation>
+    </message>
+    <message>
+        <source>%1; %2</source>
+        <extracomment>Two reasons why no desktop session was reached, one after the other.</extracomment>
+        <translation>%1&#xa0;; %2</translation>
+    </message>
+    <message>
+        <source>no desktop session could be reached (%1)</source>
+        <translation>aucune session de bureau n’a pu être jointe (%1)</translation>
+    </message>
 </context>
 <context>
     <name>Hint</name>

@@ -96,6 +96,31 @@ Per vederla, scrivi questo indirizzo nel browser:
         <source>Try &apos;%1 --help&apos; for more information.</source>
         <translation>Prova «%1 --help» per saperne di più.</translation>
     </message>
+    <message>
+        <source>the %1 platform could not start</source>
+        <translation>la piattaforma %1 non si è avviata</translation>
+    </message>
+    <message>
+        <source>DISPLAY is not set</source>
+        <translation>la variabile DISPLAY non è impostata</translation>
+    </message>
+    <message>
+        <source>the X display %1 does not answer</source>
+        <translation>il display X %1 non risponde</translation>
+    </message>
+    <message>
+        <source>the Wayland display %1 does not answer</source>
+        <translation>il display Wayland %1 non risponde</translation>
+    </message>
+    <message>
+        <source>%1; %2</source>
+        <extracomment>Two reasons why no desktop session was reached, one after the other.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>no desktop session could be reached (%1)</source>
+        <translation>impossibile raggiungere una sessione desktop (%1)</translation>
+    </message>
 </context>
 <context>
     <name>Hint</name>

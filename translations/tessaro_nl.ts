@@ -96,6 +96,31 @@ Typ dit adres in je browser om hem te zien:
         <source>Try &apos;%1 --help&apos; for more information.</source>
         <translation>Probeer ‘%1 --help’ voor meer informatie.</translation>
     </message>
+    <message>
+        <source>the %1 platform could not start</source>
+        <translation>platform %1 kon niet starten</translation>
+    </message>
+    <message>
+        <source>DISPLAY is not set</source>
+        <translation>DISPLAY is niet ingesteld</translation>
+    </message>
+    <message>
+        <source>the X display %1 does not answer</source>
+        <translation>X-display %1 reageert niet</translation>
+    </message>
+    <message>
+        <source>the Wayland display %1 does not answer</source>
+        <translation>Wayland-display %1 reageert niet</translation>
+    </message>
+    <message>
+        <source>%1; %2</source>
+        <extracomment>Two reasons why no desktop session was reached, one after the other.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>no desktop session could be reached (%1)</source>
+        <translation>geen bureaubladsessie bereikbaar (%1)</translation>
+    </message>
 </context>
 <context>
     <name>Hint</name>

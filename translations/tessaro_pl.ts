@@ -96,6 +96,31 @@ Aby ją zobaczyć, wpisz ten adres w przeglądarce:
         <source>Try &apos;%1 --help&apos; for more information.</source>
         <translation>Wpisz „%1 --help”, żeby dowiedzieć się więcej.</translation>
     </message>
+    <message>
+        <source>the %1 platform could not start</source>
+        <translation>nie udało się uruchomić platformy %1</translation>
+    </message>
+    <message>
+        <source>DISPLAY is not set</source>
+        <translation>zmienna DISPLAY nie jest ustawiona</translation>
+    </message>
+    <message>
+        <source>the X display %1 does not answer</source>
+        <translation>ekran X %1 nie odpowiada</translation>
+    </message>
+    <message>
+        <source>the Wayland display %1 does not answer</source>
+        <translation>ekran Wayland %1 nie odpowiada</translation>
+    </message>
+    <message>
+        <source>%1; %2</source>
+        <extracomment>Two reasons why no desktop session was reached, one after the other.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>no desktop session could be reached (%1)</source>
+        <translation>nie udało się połączyć z żadną sesją pulpitu (%1)</translation>
+    </message>
 </context>
 <context>
     <name>Hint</name>

@@ -96,6 +96,31 @@ Para vê-la, digite este endereço no navegador:
         <source>Try &apos;%1 --help&apos; for more information.</source>
         <translation>Experimente “%1 --help” para saber mais.</translation>
     </message>
+    <message>
+        <source>the %1 platform could not start</source>
+        <translation>a plataforma %1 não pôde ser iniciada</translation>
+    </message>
+    <message>
+        <source>DISPLAY is not set</source>
+        <translation>a variável DISPLAY não está definida</translation>
+    </message>
+    <message>
+        <source>the X display %1 does not answer</source>
+        <translation>o display X %1 não responde</translation>
+    </message>
+    <message>
+        <source>the Wayland display %1 does not answer</source>
+        <translation>o display Wayland %1 não responde</translation>
+    </message>
+    <message>
+        <source>%1; %2</source>
+        <extracomment>Two reasons why no desktop session was reached, one after the other.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>no desktop session could be reached (%1)</source>
+        <translation>não foi possível chegar a nenhuma sessão gráfica (%1)</translation>
+    </message>
 </context>
 <context>
     <name>Hint</name>

@@ -96,6 +96,31 @@ Skriv den här adressen i webbläsaren för att se den:
         <source>Try &apos;%1 --help&apos; for more information.</source>
         <translation>Prova ”%1 --help” för mer information.</translation>
     </message>
+    <message>
+        <source>the %1 platform could not start</source>
+        <translation>plattformen %1 kunde inte starta</translation>
+    </message>
+    <message>
+        <source>DISPLAY is not set</source>
+        <translation>DISPLAY är inte satt</translation>
+    </message>
+    <message>
+        <source>the X display %1 does not answer</source>
+        <translation>X-skärmen %1 svarar inte</translation>
+    </message>
+    <message>
+        <source>the Wayland display %1 does not answer</source>
+        <translation>Wayland-skärmen %1 svarar inte</translation>
+    </message>
+    <message>
+        <source>%1; %2</source>
+        <extracomment>Two reasons why no desktop session was reached, one after the other.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>no desktop session could be reached (%1)</source>
+        <translation>ingen skrivbordssession gick att nå (%1)</translation>
+    </message>
 </context>
 <context>
     <name>Hint</name>
