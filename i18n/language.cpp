@@ -67,6 +67,46 @@ QString env(const char* name) {
     return qEnvironmentVariable(name);
 }
 
+// Words of Qt's own open dialog that the game's catalogues carry under Qt's contexts, where
+// Debian's Qt catalogues leave them English (Swedish has only Qt 4's; only German names a
+// folder's type) or word them unlike the game (Spanish "fichero" for "archivo"). Listed so
+// lupdate keeps them; the catalogues hold the words for the languages that need them.
+[[maybe_unused]] constexpr const char* kQtDialogWords[] = {
+    QT_TRANSLATE_NOOP("QFileDialog", "Look in:"),
+    QT_TRANSLATE_NOOP("QFileDialog", "File &name:"),
+    QT_TRANSLATE_NOOP("QFileDialog", "Files of type:"),
+    QT_TRANSLATE_NOOP("QFileDialog", "Files"),
+    QT_TRANSLATE_NOOP("QFileDialog", "Sidebar"),
+    QT_TRANSLATE_NOOP("QFileDialog", "List of places and bookmarks"),
+    QT_TRANSLATE_NOOP("QFileDialog", "Recent Places"),
+    QT_TRANSLATE_NOOP("QFileDialog", "Go back"),
+    QT_TRANSLATE_NOOP("QFileDialog", "Go forward"),
+    QT_TRANSLATE_NOOP("QFileDialog", "Go to the parent directory"),
+    QT_TRANSLATE_NOOP("QFileDialog", "Create a New Folder"),
+    QT_TRANSLATE_NOOP("QFileDialog", "Change to list view mode"),
+    QT_TRANSLATE_NOOP("QFileDialog", "Change to detail view mode"),
+    QT_TRANSLATE_NOOP("QFileDialog", "&New Folder"),
+    QT_TRANSLATE_NOOP("QFileDialog", "Show &hidden files"),
+    QT_TRANSLATE_NOOP("QFileDialog", "Show "),
+    QT_TRANSLATE_NOOP("QFileDialog", "Remove"),
+    QT_TRANSLATE_NOOP("QFileDialog", "Delete"),
+    QT_TRANSLATE_NOOP("QFileDialog", "Are you sure you want to delete '%1'?"),
+    QT_TRANSLATE_NOOP("QFileDialog", "'%1' is write protected.\nDo you want to delete it anyway?"),
+    QT_TRANSLATE_NOOP("QFileDialog",
+                      "%1\nFile not found.\nPlease verify the correct file name was given."),
+    QT_TRANSLATE_NOOP("QFileDialog",
+                      "%1\nDirectory not found.\nPlease verify the correct "
+                      "directory name was given."),
+    QT_TRANSLATE_NOOP("QFileSystemModel", "Computer"),
+    QT_TRANSLATE_NOOP("QAbstractFileIconProvider", "Drive"),
+    QT_TRANSLATE_NOOP("QPlatformTheme", "Cancel"),
+    QT_TRANSLATE_NOOP("QPlatformTheme", "&Yes"),
+    QT_TRANSLATE_NOOP("QPlatformTheme", "&No"),
+};
+// The folder's type in the detail view, which Qt asks for with this comment.
+[[maybe_unused]] constexpr const char* kQtFolderType[2] =
+    QT_TRANSLATE_NOOP3("QAbstractFileIconProvider", "Folder", "All other platforms");
+
 }  // namespace
 
 QString pickLanguage(const QString& language, const QString& lcAll, const QString& lcMessages,
@@ -123,11 +163,6 @@ QString installTranslations() {
     }
     const QLocale locale(code);
     QLocale::setDefault(locale);
-    auto game = std::make_unique<QTranslator>();
-    if (game->load(QStringLiteral(":/i18n/tessaro_%1.qm").arg(code))) {
-        QCoreApplication::installTranslator(game.get());
-        gameTranslator() = std::move(game);
-    }
     // Qt's own words (file dialog, message-box buttons). Debian ships most languages as
     // qtbase_xx; a few only as the older all-in-one qt_xx.
     const QString dir = QLibraryInfo::path(QLibraryInfo::TranslationsPath);
@@ -136,6 +171,12 @@ QString installTranslations() {
         qt->load(locale, QStringLiteral("qt"), QStringLiteral("_"), dir)) {
         QCoreApplication::installTranslator(qt.get());
         qtTranslator() = std::move(qt);
+    }
+    // The game's own, installed last so it is asked first: its words for Qt's dialog win.
+    auto game = std::make_unique<QTranslator>();
+    if (game->load(QStringLiteral(":/i18n/tessaro_%1.qm").arg(code))) {
+        QCoreApplication::installTranslator(game.get());
+        gameTranslator() = std::move(game);
     }
     return code;
 }

@@ -58,6 +58,71 @@ Para verla, escribe esta dirección en tu navegador:
     </message>
 </context>
 <context>
+    <name>CommandLine</name>
+    <message>
+        <source>A picture-tile swap puzzle for young children.</source>
+        <translation>Un puzle de imágenes para niños pequeños en el que se cambian piezas de sitio.</translation>
+    </message>
+    <message>
+        <source>Show this help and exit.</source>
+        <translation>Muestra esta ayuda y sale.</translation>
+    </message>
+    <message>
+        <source>Show the version and exit.</source>
+        <translation>Muestra la versión y sale.</translation>
+    </message>
+    <message>
+        <source>Play on a board of &lt;n&gt; x &lt;n&gt; tiles, &lt;n&gt; from %1 to %2 (default %3).</source>
+        <extracomment>Keep &lt;n&gt;: it names the option&apos;s value, shown as &quot;--grid &lt;n&gt;&quot; beside it.</extracomment>
+        <translation>Juega en un tablero de &lt;n&gt; x &lt;n&gt; piezas, &lt;n&gt; de %1 a %2 (%3 si no se indica).</translation>
+    </message>
+    <message>
+        <source>Play full screen (F11 or Escape returns to the window).</source>
+        <translation>Juega a pantalla completa (F11 o Esc vuelve a la ventana).</translation>
+    </message>
+    <message>
+        <source>Play without the sound cues (Ctrl+M switches them back on).</source>
+        <translation>Juega sin sonidos (Ctrl+M los vuelve a encender).</translation>
+    </message>
+    <message>
+        <source>Unexpected argument &apos;%1&apos;: the game takes no files.</source>
+        <translation>Argumento inesperado «%1»: el juego no abre archivos.</translation>
+    </message>
+    <message>
+        <source>--grid takes a board size from %1 to %2, not &apos;%3&apos;.</source>
+        <translation>--grid necesita un tamaño de tablero de %1 a %2, no «%3».</translation>
+    </message>
+    <message>
+        <source>Try &apos;%1 --help&apos; for more information.</source>
+        <translation>Prueba «%1 --help» para saber más.</translation>
+    </message>
+    <message>
+        <source>the %1 platform could not start</source>
+        <translation>la plataforma %1 no ha podido arrancar</translation>
+    </message>
+    <message>
+        <source>DISPLAY is not set</source>
+        <translation>la variable DISPLAY no está definida</translation>
+    </message>
+    <message>
+        <source>the X display %1 does not answer</source>
+        <translation>la pantalla X %1 no responde</translation>
+    </message>
+    <message>
+        <source>the Wayland display %1 does not answer</source>
+        <translation>la pantalla Wayland %1 no responde</translation>
+    </message>
+    <message>
+        <source>%1; %2</source>
+        <extracomment>Two reasons why no desktop session was reached, one after the other.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>no desktop session could be reached (%1)</source>
+        <translation>no se ha podido llegar a ninguna sesión de escritorio (%1)</translation>
+    </message>
+</context>
+<context>
     <name>Hint</name>
     <message>
         <source> Your Tessaro Hint ! </source>
@@ -179,6 +244,172 @@ Para verla, escribe esta dirección en tu navegador:
     </message>
 </context>
 <context>
+    <name>QAbstractFileIconProvider</name>
+    <message>
+        <source>Drive</source>
+        <translation>Unidad</translation>
+    </message>
+    <message>
+        <source>Folder</source>
+        <comment>All other platforms</comment>
+        <translation>Carpeta</translation>
+    </message>
+</context>
+<context>
+    <name>QCommandLineParser</name>
+    <message>
+        <source>Usage: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>[options]</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Options:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unknown option &apos;%1&apos;.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unknown options: %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Missing value after &apos;%1&apos;.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unexpected value after &apos;%1&apos;.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>QFileDialog</name>
+    <message>
+        <source>Look in:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>File &amp;name:</source>
+        <translation>&amp;Nombre de archivo:</translation>
+    </message>
+    <message>
+        <source>Files of type:</source>
+        <translation>Archivos de tipo:</translation>
+    </message>
+    <message>
+        <source>Files</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sidebar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>List of places and bookmarks</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Recent Places</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Go back</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Go forward</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Go to the parent directory</source>
+        <translation>Ir al directorio superior</translation>
+    </message>
+    <message>
+        <source>Create a New Folder</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Change to list view mode</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Change to detail view mode</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;New Folder</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show &amp;hidden files</source>
+        <translation>Mostrar los arc&amp;hivos ocultos</translation>
+    </message>
+    <message>
+        <source>Show </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Are you sure you want to delete &apos;%1&apos;?</source>
+        <translation>¿Seguro que quieres borrar «%1»?</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is write protected.
+Do you want to delete it anyway?</source>
+        <translation>«%1» está protegido contra escritura.
+¿Quieres borrarlo de todas formas?</translation>
+    </message>
+    <message>
+        <source>%1
+File not found.
+Please verify the correct file name was given.</source>
+        <translation>%1
+No se encuentra el archivo.
+Comprueba que el nombre es correcto.</translation>
+    </message>
+    <message>
+        <source>%1
+Directory not found.
+Please verify the correct directory name was given.</source>
+        <translation>%1
+No se encuentra el directorio.
+Comprueba que el nombre es correcto.</translation>
+    </message>
+</context>
+<context>
+    <name>QFileSystemModel</name>
+    <message>
+        <source>Computer</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>QPlatformTheme</name>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Yes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;No</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>Start</name>
     <message>
         <source>START</source>
@@ -204,7 +435,7 @@ Para verla, escribe esta dirección en tu navegador:
     <name>maker</name>
     <message>
         <source>Games for little hands</source>
-        <translation>Juegos para manos pequeñas</translation>
+        <translation>Juegos para los peques</translation>
     </message>
 </context>
 <context>
@@ -271,7 +502,7 @@ Para verla, escribe esta dirección en tu navegador:
     </message>
     <message>
         <source>Its parts are nested more deeply than a help page needs.</source>
-        <translation>Sus partes están anidadas más a fondo de lo que necesita una página de ayuda.</translation>
+        <translation>Las partes de esta página están anidadas más a fondo de lo que necesita una página de ayuda.</translation>
     </message>
     <message>
         <source>It has a table inside a table; help pages keep to simple tables.</source>

@@ -58,6 +58,71 @@ Per vederla, scrivi questo indirizzo nel browser:
     </message>
 </context>
 <context>
+    <name>CommandLine</name>
+    <message>
+        <source>A picture-tile swap puzzle for young children.</source>
+        <translation>Un puzzle di figure per bambini piccoli in cui si scambiano le tessere.</translation>
+    </message>
+    <message>
+        <source>Show this help and exit.</source>
+        <translation>Mostra questa guida ed esce.</translation>
+    </message>
+    <message>
+        <source>Show the version and exit.</source>
+        <translation>Mostra la versione ed esce.</translation>
+    </message>
+    <message>
+        <source>Play on a board of &lt;n&gt; x &lt;n&gt; tiles, &lt;n&gt; from %1 to %2 (default %3).</source>
+        <extracomment>Keep &lt;n&gt;: it names the option&apos;s value, shown as &quot;--grid &lt;n&gt;&quot; beside it.</extracomment>
+        <translation>Gioca su una griglia di &lt;n&gt; x &lt;n&gt; tessere, &lt;n&gt; da %1 a %2 (se non indicato, %3).</translation>
+    </message>
+    <message>
+        <source>Play full screen (F11 or Escape returns to the window).</source>
+        <translation>Gioca a schermo intero (F11 o Esc torna alla finestra).</translation>
+    </message>
+    <message>
+        <source>Play without the sound cues (Ctrl+M switches them back on).</source>
+        <translation>Gioca senza suoni (Ctrl+M li riaccende).</translation>
+    </message>
+    <message>
+        <source>Unexpected argument &apos;%1&apos;: the game takes no files.</source>
+        <translation>Argomento inatteso «%1»: il gioco non apre file.</translation>
+    </message>
+    <message>
+        <source>--grid takes a board size from %1 to %2, not &apos;%3&apos;.</source>
+        <translation>--grid vuole una misura della griglia da %1 a %2, non «%3».</translation>
+    </message>
+    <message>
+        <source>Try &apos;%1 --help&apos; for more information.</source>
+        <translation>Prova «%1 --help» per saperne di più.</translation>
+    </message>
+    <message>
+        <source>the %1 platform could not start</source>
+        <translation>la piattaforma %1 non si è avviata</translation>
+    </message>
+    <message>
+        <source>DISPLAY is not set</source>
+        <translation>la variabile DISPLAY non è impostata</translation>
+    </message>
+    <message>
+        <source>the X display %1 does not answer</source>
+        <translation>il display X %1 non risponde</translation>
+    </message>
+    <message>
+        <source>the Wayland display %1 does not answer</source>
+        <translation>il display Wayland %1 non risponde</translation>
+    </message>
+    <message>
+        <source>%1; %2</source>
+        <extracomment>Two reasons why no desktop session was reached, one after the other.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>no desktop session could be reached (%1)</source>
+        <translation>impossibile raggiungere una sessione desktop (%1)</translation>
+    </message>
+</context>
+<context>
     <name>Hint</name>
     <message>
         <source> Your Tessaro Hint ! </source>
@@ -176,6 +241,167 @@ Per vederla, scrivi questo indirizzo nel browser:
     <message>
         <source>Tessaro could not read this file.</source>
         <translation>Tessaro non è riuscito a leggere questo file.</translation>
+    </message>
+</context>
+<context>
+    <name>QAbstractFileIconProvider</name>
+    <message>
+        <source>Drive</source>
+        <translation>Unità</translation>
+    </message>
+    <message>
+        <source>Folder</source>
+        <comment>All other platforms</comment>
+        <translation>Cartella</translation>
+    </message>
+</context>
+<context>
+    <name>QCommandLineParser</name>
+    <message>
+        <source>Usage: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>[options]</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Options:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unknown option &apos;%1&apos;.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unknown options: %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Missing value after &apos;%1&apos;.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unexpected value after &apos;%1&apos;.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>QFileDialog</name>
+    <message>
+        <source>Look in:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>File &amp;name:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Files of type:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Files</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sidebar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>List of places and bookmarks</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Recent Places</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Go back</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Go forward</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Go to the parent directory</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Create a New Folder</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Change to list view mode</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Change to detail view mode</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;New Folder</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show &amp;hidden files</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Are you sure you want to delete &apos;%1&apos;?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is write protected.
+Do you want to delete it anyway?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1
+File not found.
+Please verify the correct file name was given.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1
+Directory not found.
+Please verify the correct directory name was given.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>QFileSystemModel</name>
+    <message>
+        <source>Computer</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>QPlatformTheme</name>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Yes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;No</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>

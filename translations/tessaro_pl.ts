@@ -58,6 +58,71 @@ Aby ją zobaczyć, wpisz ten adres w przeglądarce:
     </message>
 </context>
 <context>
+    <name>CommandLine</name>
+    <message>
+        <source>A picture-tile swap puzzle for young children.</source>
+        <translation>Układanka z obrazków dla małych dzieci, w której zamienia się kafelki miejscami.</translation>
+    </message>
+    <message>
+        <source>Show this help and exit.</source>
+        <translation>Pokazuje tę pomoc i kończy działanie.</translation>
+    </message>
+    <message>
+        <source>Show the version and exit.</source>
+        <translation>Pokazuje wersję i kończy działanie.</translation>
+    </message>
+    <message>
+        <source>Play on a board of &lt;n&gt; x &lt;n&gt; tiles, &lt;n&gt; from %1 to %2 (default %3).</source>
+        <extracomment>Keep &lt;n&gt;: it names the option&apos;s value, shown as &quot;--grid &lt;n&gt;&quot; beside it.</extracomment>
+        <translation>Gra na planszy &lt;n&gt; x &lt;n&gt; kafelków, &lt;n&gt; od %1 do %2 (domyślnie %3).</translation>
+    </message>
+    <message>
+        <source>Play full screen (F11 or Escape returns to the window).</source>
+        <translation>Gra na pełnym ekranie (F11 albo Esc wraca do okna).</translation>
+    </message>
+    <message>
+        <source>Play without the sound cues (Ctrl+M switches them back on).</source>
+        <translation>Gra bez dźwięków (Ctrl+M znów je włącza).</translation>
+    </message>
+    <message>
+        <source>Unexpected argument &apos;%1&apos;: the game takes no files.</source>
+        <translation>Nieoczekiwany argument „%1”: gra nie otwiera plików.</translation>
+    </message>
+    <message>
+        <source>--grid takes a board size from %1 to %2, not &apos;%3&apos;.</source>
+        <translation>--grid oczekuje rozmiaru planszy od %1 do %2, a nie „%3”.</translation>
+    </message>
+    <message>
+        <source>Try &apos;%1 --help&apos; for more information.</source>
+        <translation>Wpisz „%1 --help”, żeby dowiedzieć się więcej.</translation>
+    </message>
+    <message>
+        <source>the %1 platform could not start</source>
+        <translation>nie udało się uruchomić platformy %1</translation>
+    </message>
+    <message>
+        <source>DISPLAY is not set</source>
+        <translation>zmienna DISPLAY nie jest ustawiona</translation>
+    </message>
+    <message>
+        <source>the X display %1 does not answer</source>
+        <translation>ekran X %1 nie odpowiada</translation>
+    </message>
+    <message>
+        <source>the Wayland display %1 does not answer</source>
+        <translation>ekran Wayland %1 nie odpowiada</translation>
+    </message>
+    <message>
+        <source>%1; %2</source>
+        <extracomment>Two reasons why no desktop session was reached, one after the other.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>no desktop session could be reached (%1)</source>
+        <translation>nie udało się połączyć z żadną sesją pulpitu (%1)</translation>
+    </message>
+</context>
+<context>
     <name>Hint</name>
     <message>
         <source> Your Tessaro Hint ! </source>
@@ -179,6 +244,167 @@ Aby ją zobaczyć, wpisz ten adres w przeglądarce:
     </message>
 </context>
 <context>
+    <name>QAbstractFileIconProvider</name>
+    <message>
+        <source>Drive</source>
+        <translation>Napęd</translation>
+    </message>
+    <message>
+        <source>Folder</source>
+        <comment>All other platforms</comment>
+        <translation>Katalog</translation>
+    </message>
+</context>
+<context>
+    <name>QCommandLineParser</name>
+    <message>
+        <source>Usage: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>[options]</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Options:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unknown option &apos;%1&apos;.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unknown options: %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Missing value after &apos;%1&apos;.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unexpected value after &apos;%1&apos;.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>QFileDialog</name>
+    <message>
+        <source>Look in:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>File &amp;name:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Files of type:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Files</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sidebar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>List of places and bookmarks</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Recent Places</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Go back</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Go forward</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Go to the parent directory</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Create a New Folder</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Change to list view mode</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Change to detail view mode</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;New Folder</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show &amp;hidden files</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Are you sure you want to delete &apos;%1&apos;?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is write protected.
+Do you want to delete it anyway?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1
+File not found.
+Please verify the correct file name was given.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1
+Directory not found.
+Please verify the correct directory name was given.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>QFileSystemModel</name>
+    <message>
+        <source>Computer</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>QPlatformTheme</name>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Yes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;No</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>Start</name>
     <message>
         <source>START</source>
@@ -275,11 +501,11 @@ Aby ją zobaczyć, wpisz ten adres w przeglądarce:
     </message>
     <message>
         <source>It has a table inside a table; help pages keep to simple tables.</source>
-        <translation>Ma tabelę w tabeli; strony pomocy używają tylko prostych tabel.</translation>
+        <translation>Ta strona ma tabelę w tabeli; strony pomocy używają tylko prostych tabel.</translation>
     </message>
     <message>
         <source>It uses %1, which help pages don&apos;t use.</source>
-        <translation>Używa %1, czego strony pomocy nie używają.</translation>
+        <translation>Ta strona używa %1, a strony pomocy tego nie używają.</translation>
     </message>
     <message>
         <source>It has a word far too long to fit on a line.</source>

@@ -58,6 +58,71 @@ Skriv den här adressen i webbläsaren för att se den:
     </message>
 </context>
 <context>
+    <name>CommandLine</name>
+    <message>
+        <source>A picture-tile swap puzzle for young children.</source>
+        <translation>Ett bildpussel för små barn där man byter plats på bitar.</translation>
+    </message>
+    <message>
+        <source>Show this help and exit.</source>
+        <translation>Visar den här hjälpen och avslutar.</translation>
+    </message>
+    <message>
+        <source>Show the version and exit.</source>
+        <translation>Visar versionen och avslutar.</translation>
+    </message>
+    <message>
+        <source>Play on a board of &lt;n&gt; x &lt;n&gt; tiles, &lt;n&gt; from %1 to %2 (default %3).</source>
+        <extracomment>Keep &lt;n&gt;: it names the option&apos;s value, shown as &quot;--grid &lt;n&gt;&quot; beside it.</extracomment>
+        <translation>Spelar på ett bräde med &lt;n&gt; x &lt;n&gt; bitar, &lt;n&gt; från %1 till %2 (annars %3).</translation>
+    </message>
+    <message>
+        <source>Play full screen (F11 or Escape returns to the window).</source>
+        <translation>Spelar i helskärm (F11 eller Esc går tillbaka till fönstret).</translation>
+    </message>
+    <message>
+        <source>Play without the sound cues (Ctrl+M switches them back on).</source>
+        <translation>Spelar utan ljud (Ctrl+M sätter på ljuden igen).</translation>
+    </message>
+    <message>
+        <source>Unexpected argument &apos;%1&apos;: the game takes no files.</source>
+        <translation>Oväntat argument ”%1”: spelet tar inte emot filer.</translation>
+    </message>
+    <message>
+        <source>--grid takes a board size from %1 to %2, not &apos;%3&apos;.</source>
+        <translation>--grid vill ha en brädstorlek från %1 till %2, inte ”%3”.</translation>
+    </message>
+    <message>
+        <source>Try &apos;%1 --help&apos; for more information.</source>
+        <translation>Prova ”%1 --help” för mer information.</translation>
+    </message>
+    <message>
+        <source>the %1 platform could not start</source>
+        <translation>plattformen %1 kunde inte starta</translation>
+    </message>
+    <message>
+        <source>DISPLAY is not set</source>
+        <translation>DISPLAY är inte satt</translation>
+    </message>
+    <message>
+        <source>the X display %1 does not answer</source>
+        <translation>X-skärmen %1 svarar inte</translation>
+    </message>
+    <message>
+        <source>the Wayland display %1 does not answer</source>
+        <translation>Wayland-skärmen %1 svarar inte</translation>
+    </message>
+    <message>
+        <source>%1; %2</source>
+        <extracomment>Two reasons why no desktop session was reached, one after the other.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>no desktop session could be reached (%1)</source>
+        <translation>ingen skrivbordssession gick att nå (%1)</translation>
+    </message>
+</context>
+<context>
     <name>Hint</name>
     <message>
         <source> Your Tessaro Hint ! </source>
@@ -179,6 +244,168 @@ Skriv den här adressen i webbläsaren för att se den:
     </message>
 </context>
 <context>
+    <name>QAbstractFileIconProvider</name>
+    <message>
+        <source>Drive</source>
+        <translation>Enhet</translation>
+    </message>
+    <message>
+        <source>Folder</source>
+        <comment>All other platforms</comment>
+        <translation>Mapp</translation>
+    </message>
+</context>
+<context>
+    <name>QCommandLineParser</name>
+    <message>
+        <source>Usage: %1</source>
+        <translation>Användning: %1</translation>
+    </message>
+    <message>
+        <source>[options]</source>
+        <translation>[flaggor]</translation>
+    </message>
+    <message>
+        <source>Options:</source>
+        <translation>Flaggor:</translation>
+    </message>
+    <message>
+        <source>Unknown option &apos;%1&apos;.</source>
+        <translation>Okänd flagga ”%1”.</translation>
+    </message>
+    <message>
+        <source>Unknown options: %1.</source>
+        <translation>Okända flaggor: %1.</translation>
+    </message>
+    <message>
+        <source>Missing value after &apos;%1&apos;.</source>
+        <translation>Värde saknas efter ”%1”.</translation>
+    </message>
+    <message>
+        <source>Unexpected value after &apos;%1&apos;.</source>
+        <translation>Oväntat värde efter ”%1”.</translation>
+    </message>
+</context>
+<context>
+    <name>QFileDialog</name>
+    <message>
+        <source>Look in:</source>
+        <translation>Leta i:</translation>
+    </message>
+    <message>
+        <source>File &amp;name:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Files of type:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Files</source>
+        <translation>Filer</translation>
+    </message>
+    <message>
+        <source>Sidebar</source>
+        <translation>Sidopanel</translation>
+    </message>
+    <message>
+        <source>List of places and bookmarks</source>
+        <translation>Lista över platser och bokmärken</translation>
+    </message>
+    <message>
+        <source>Recent Places</source>
+        <translation>Senaste platser</translation>
+    </message>
+    <message>
+        <source>Go back</source>
+        <translation>Gå bakåt</translation>
+    </message>
+    <message>
+        <source>Go forward</source>
+        <translation>Gå framåt</translation>
+    </message>
+    <message>
+        <source>Go to the parent directory</source>
+        <translation>Gå till föräldrakatalogen</translation>
+    </message>
+    <message>
+        <source>Create a New Folder</source>
+        <translation>Skapa ny mapp</translation>
+    </message>
+    <message>
+        <source>Change to list view mode</source>
+        <translation>Byt till listvy</translation>
+    </message>
+    <message>
+        <source>Change to detail view mode</source>
+        <translation>Byt till detaljerad vy</translation>
+    </message>
+    <message>
+        <source>&amp;New Folder</source>
+        <translation>&amp;Ny mapp</translation>
+    </message>
+    <message>
+        <source>Show &amp;hidden files</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show </source>
+        <translation>Visa </translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Ta bort</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Ta bort</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to delete &apos;%1&apos;?</source>
+        <translation>Vill du verkligen ta bort ”%1”?</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is write protected.
+Do you want to delete it anyway?</source>
+        <translation>”%1” är skrivskyddad.
+Vill du ta bort den ändå?</translation>
+    </message>
+    <message>
+        <source>%1
+File not found.
+Please verify the correct file name was given.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1
+Directory not found.
+Please verify the correct directory name was given.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>QFileSystemModel</name>
+    <message>
+        <source>Computer</source>
+        <translation>Dator</translation>
+    </message>
+</context>
+<context>
+    <name>QPlatformTheme</name>
+    <message>
+        <source>Cancel</source>
+        <translation>Avbryt</translation>
+    </message>
+    <message>
+        <source>&amp;Yes</source>
+        <translation>&amp;Ja</translation>
+    </message>
+    <message>
+        <source>&amp;No</source>
+        <translation>&amp;Nej</translation>
+    </message>
+</context>
+<context>
     <name>Start</name>
     <message>
         <source>START</source>
@@ -271,7 +498,7 @@ Skriv den här adressen i webbläsaren för att se den:
     </message>
     <message>
         <source>Its parts are nested more deeply than a help page needs.</source>
-        <translation>Dess delar är djupare nästlade än en hjälpsida behöver.</translation>
+        <translation>Sidans delar är nästlade djupare än en hjälpsida behöver.</translation>
     </message>
     <message>
         <source>It has a table inside a table; help pages keep to simple tables.</source>

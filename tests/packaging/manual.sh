@@ -23,7 +23,9 @@ synopsis=$(section SYNOPSIS | tr '\n' ' ')
 options=$(section OPTIONS | tr '\n' ' ')
 text=$(section DESCRIPTION | tr '\n' ' ')
 
-help=$(env -u DISPLAY -u WAYLAND_DISPLAY QT_QPA_PLATFORM=offscreen "$bin" --help | tr -s ' \n' '  ')
+# In English, as the manual is, whatever language the tests run in.
+help=$(env -u DISPLAY -u WAYLAND_DISPLAY QT_QPA_PLATFORM=offscreen LANGUAGE=en "$bin" --help |
+    tr -s ' \n' '  ')
 mapfile -t long < <(grep -oE -- '--[a-z][a-z-]*' <<<"$help" | sort -u)
 [ ${#long[@]} -ge 3 ] || bad "--help lists only ${long[*]}"
 for option in "${long[@]}"; do

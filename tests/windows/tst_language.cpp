@@ -2,10 +2,14 @@
 // show and say in it, that every caption fits its control, and that the bundled fonts can
 // draw every letter of every language we ship.
 #include <QAccessible>
+#include <QDialogButtonBox>
 #include <QDir>
+#include <QFileDialog>
 #include <QFontMetrics>
 #include <QGroupBox>
+#include <QHeaderView>
 #include <QLabel>
+#include <QListView>
 #include <QMenu>
 #include <QPainter>
 #include <QPushButton>
@@ -13,10 +17,13 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTextBrowser>
+#include <QToolButton>
+#include <QTreeView>
 #include <QXmlStreamReader>
 #include <memory>
 
 #include "core/picturefile.h"
+#include "dialogwait.h"
 #include "help/helpwindow.h"
 #include "i18n/language.h"
 #include "windows/about.h"
@@ -76,7 +83,8 @@ int inkOutside(const QRect& room, int flags, const QString& text, const QFont& f
     p.setFont(font);
     p.setPen(Qt::black);
     const QRect inside(margin, margin, room.width(), room.height());
-    p.drawText(inside, flags, text);
+    // Unclipped: a painter clips text to its rectangle, which would hide a line wrapped below.
+    p.drawText(inside, flags | Qt::TextDontClip, text);
     p.end();
     int outside = 0;
     for (int y = 0; y < image.height(); ++y) {
@@ -85,6 +93,70 @@ int inkOutside(const QRect& room, int flags, const QString& text, const QFont& f
         }
     }
     return outside;
+}
+
+// What Qt's open dialog, opened as the game opens it on `folder` (which holds a folder
+// "Sub"), shows and tells a screen reader, keyed by where it is: captions, buttons, tooltips,
+// the views' names, the column headings, the folder's type, the sidebar's first place and
+// the context menus' items.
+QMap<QString, QString> openDialogWords(const QString& folder) {
+    platform::installServices({});  // Qt's dialog, not the fixture's stand-in
+    platform::CommonDialog open;
+    open.Filter = QStringLiteral("JPEG Images|*.jpg");
+    open.InitDir = folder;
+    QMap<QString, QString> words;
+    bool done = false;
+    whenDialogShows([&](QFileDialog* d) {
+        const auto close = qScopeGuard([&] {
+            d->reject();
+            done = true;
+        });
+        words[QStringLiteral("title")] = d->windowTitle();
+        for (auto* label : d->findChildren<QLabel*>()) {
+            words[label->objectName()] = label->text();
+        }
+        const auto* box = d->findChild<QDialogButtonBox*>();
+        for (int i = 0; box && i < box->buttons().size(); ++i) {
+            words[QStringLiteral("button %1").arg(i)] = box->buttons()[i]->text();
+        }
+        for (auto* button : d->findChildren<QToolButton*>()) {
+            words[button->objectName() + QStringLiteral(" tip")] = button->toolTip();
+            words[button->objectName() + QStringLiteral(" name")] = button->accessibleName();
+            words[button->objectName() + QStringLiteral(" said")] = button->accessibleDescription();
+        }
+        for (auto* view : d->findChildren<QAbstractItemView*>()) {
+            if (!view->objectName().isEmpty()) {
+                words[view->objectName() + QStringLiteral(" name")] = view->accessibleName();
+                words[view->objectName() + QStringLiteral(" said")] = view->accessibleDescription();
+            }
+        }
+        auto* tree = d->findChild<QTreeView*>(QStringLiteral("treeView"));
+        const QAbstractItemModel* model = tree->model();
+        for (int c = 0; c < model->columnCount(); ++c) {
+            words[QStringLiteral("heading %1").arg(c)] =
+                model->headerData(c, Qt::Horizontal).toString();
+        }
+        QModelIndex sub;
+        (void)QTest::qWaitFor([&] {
+            const QModelIndexList found =
+                model->match(model->index(0, 0, tree->rootIndex()), Qt::DisplayRole, "Sub");
+            sub = found.isEmpty() ? QModelIndex() : found.constFirst().siblingAtColumn(2);
+            return !sub.data().toString().isEmpty();
+        });
+        words[QStringLiteral("folder type")] = sub.data().toString();
+        auto* sidebar = d->findChild<QListView*>(QStringLiteral("sidebar"));
+        words[QStringLiteral("sidebar place")] = sidebar->model()->index(0, 0).data().toString();
+        int item = 0;
+        for (auto* action : d->findChildren<QAction*>()) {
+            if (!action->text().isEmpty()) {
+                words[QStringLiteral("menu item %1").arg(item++)] = action->text();
+            }
+        }
+    });
+    open.ShowOpen(nullptr, {});
+    (void)QTest::qWaitFor([&] { return done; }, 10000);
+    words.remove(QString());  // the dialog's nameless labels, if any
+    return words;
 }
 
 QStringList menuTitles(Main& m) {
@@ -305,6 +377,47 @@ class TestLanguage : public QObject {
         QCOMPARE(m.about()->windowTitle(), QStringLiteral("  About Tessaro 4.0"));
         QCOMPARE(core::ownPictureMessage(core::OwnPictureResult::WrongSize),
                  QStringLiteral("Wrong Image Size ! Must be 400 x 400 Pixels"));
+    }
+
+    // Qt's own open dialog: nothing in it reads as in the English one but words the language
+    // spells the same, and nothing says what the game words otherwise.
+    void openDialogSpeaksTheLanguage_data() {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QStringList>("sameInEnglish");
+        QTest::addColumn<QString>("notTheGamesWord");
+        QTest::newRow("de") << "de" << QStringList{"Name", "Computer"} << "";
+        QTest::newRow("fr") << "fr" << QStringList{"Type"} << "";
+        QTest::newRow("es") << "es" << QStringList{} << "fichero";
+        QTest::newRow("it") << "it" << QStringList{"Computer"} << "";
+        QTest::newRow("nl") << "nl" << QStringList{"Type", "Computer"} << "";
+        QTest::newRow("pt_BR") << "pt_BR" << QStringList{} << "";
+        QTest::newRow("pl") << "pl" << QStringList{} << "";
+        QTest::newRow("sv") << "sv" << QStringList{} << "";
+    }
+    void openDialogSpeaksTheLanguage() {
+        QFETCH(QString, language);
+        QFETCH(QStringList, sameInEnglish);
+        QFETCH(QString, notTheGamesWord);
+        QTemporaryDir dir;
+        QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("Sub")));
+        speak("en");
+        const QMap<QString, QString> english = openDialogWords(dir.path());
+        QVERIFY(english.size() > 20);
+        QCOMPARE(speak(language.toUtf8()), language);
+        const QMap<QString, QString> words = openDialogWords(dir.path());
+        QCOMPARE(words.keys(), english.keys());
+        QStringList faults;
+        for (auto it = words.cbegin(); it != words.cend(); ++it) {
+            const QString& text = it.value();
+            if (!text.isEmpty() && text == english.value(it.key()) &&
+                !sameInEnglish.contains(text)) {
+                faults << it.key() + QStringLiteral(": ") + text;
+            }
+            if (!notTheGamesWord.isEmpty() && text.contains(notTheGamesWord, Qt::CaseInsensitive)) {
+                faults << it.key() + QStringLiteral(": ") + text;
+            }
+        }
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QStringLiteral(" | "))));
     }
 
     void helpPageFallsBackToEnglish() {
