@@ -5,8 +5,9 @@
 // The file comes from outside the game (a download, a USB stick, a renamed
 // document), so nothing in it is trusted: the format is sniffed from the
 // content, the size is checked from the header before anything is decoded, the
-// decoder's memory is capped, and a file that stops early is refused rather
-// than shown half grey.
+// decoder's memory is capped, a file that stops early is refused rather than
+// shown half grey, and a GIF must hold no more codes than its picture needs,
+// since Qt would spend seconds drawing every one of them.
 
 #include <QImage>
 #include <QString>
