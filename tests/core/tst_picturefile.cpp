@@ -6,6 +6,7 @@
 #include <QFile>
 #include <QImageReader>
 #include <QImageWriter>
+#include <QLoggingCategory>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -344,6 +345,7 @@ class TestPictureFile : public QObject {
     void files_data();
     void files();
     void seeThroughBecomesWhite();
+    void jpegDamageFoundWithItsLogOff();
     void unreadablePaths_data();
     void unreadablePaths();
     void noReadPermission();
@@ -367,6 +369,7 @@ void TestPictureFile::files_data() {
     const QByteArray bmp = encode(bands(400, 400), "bmp");
     const QByteArray rle = shipped("bands400-rle8.bmp");
     const QByteArray progressive = encode(bands(400, 400), "jpeg", true);
+    const QByteArray restarts = shipped("bands400-restarts.jpg");
 
     QTest::newRow("jpeg") << "p.jpg" << jpeg << A;
     QTest::newRow("progressive jpeg") << "p.jpg" << progressive << A;
@@ -385,6 +388,10 @@ void TestPictureFile::files_data() {
     QTest::newRow("gif with a zero screen") << "p.gif" << gifClaiming(0, 0) << A;
     QTest::newRow("jpeg with bytes after the end") << "p.jpg" << jpeg + "trailing" << A;
     QTest::newRow("jpeg at the scan cap") << "p.jpg" << jpegWithScans(core::kMaxJpegScans) << A;
+    // Restart markers split the coded data into pieces; none is missing.
+    QTest::newRow("jpeg with restart markers") << "p.jpg" << restarts << A;
+    QTest::newRow("progressive jpeg with restart markers")
+        << "p.jpg" << shipped("bands400-progressive-restarts.jpg") << A;
     // However an encoder spends its codes, the frame is drawn once.
     QTest::newRow("gif, a clear code before every pixel")
         << "p.gif" << gifOf({gifData(ended(gifBandCodes(400, 160000, 1)))}) << A;
@@ -422,7 +429,13 @@ void TestPictureFile::files_data() {
     QTest::newRow("jpeg cut in the scan") << "p.jpg" << jpeg.left(jpeg.size() * 2 / 3) << N;
     QTest::newRow("jpeg without its end marker") << "p.jpg" << jpeg.chopped(2) << N;
     QTest::newRow("gif cut in the image") << "p.gif" << gif.left(gif.size() / 2) << N;
-    // Cut, then closed again: Qt's reader fills the rest with black.
+    // Cut, then closed again: libjpeg and Qt's GIF reader fill the rest with grey or black.
+    QTest::newRow("jpeg cut in the scan, then closed")
+        << "p.jpg" << jpeg.left(jpeg.size() * 2 / 3) + "\xFF\xD9" << N;
+    QTest::newRow("progressive jpeg cut in a scan, then closed")
+        << "p.jpg" << progressive.left(progressive.size() * 2 / 3) + "\xFF\xD9" << N;
+    QTest::newRow("jpeg cut at a restart marker, then closed")
+        << "p.jpg" << restarts.left(restarts.indexOf("\xFF\xD5")) + "\xFF\xD9" << N;
     QTest::newRow("gif cut in the image, then closed")
         << "p.gif" << gifOf({gifData(ended(gifBandCodes(400, 100000)))}) << N;
     // Qt draws every code it is given, long after the frame is full: these
@@ -492,6 +505,31 @@ void TestPictureFile::seeThroughBecomesWhite() {
     QCOMPARE(picture.image.format(), QImage::Format_RGB32);
     QCOMPARE(picture.image.pixelColor(200, 200), QColor(Qt::white));
     QVERIFY(near(picture.image.pixelColor(50, 50), kTop));
+}
+
+// The decoder's warnings tell a cut JPEG: that must hold whatever the logging
+// rules say, and leave the game's message handler as it was.
+void TestPictureFile::jpegDamageFoundWithItsLogOff() {
+    static QStringList heard;
+    heard.clear();
+    const QtMessageHandler listen = [](QtMsgType, const QMessageLogContext&, const QString& text) {
+        heard << text;
+    };
+    QLoggingCategory::setFilterRules(QStringLiteral("qt.gui.imageio.jpeg.warning=false"));
+    const QtMessageHandler before = qInstallMessageHandler(listen);
+
+    const QByteArray jpeg = encode(bands(400, 400), "jpeg");
+    QByteArray cut = jpeg.left(jpeg.size() * 2 / 3) + "\xFF\xD9";
+    QBuffer buffer(&cut);
+    buffer.open(QIODevice::ReadOnly);
+    const OwnPictureResult result = core::readOwnPicture(buffer).result;
+    qWarning("after");
+
+    const QtMessageHandler after = qInstallMessageHandler(before);
+    QLoggingCategory::setFilterRules(QString());
+    QCOMPARE(result, OwnPictureResult::NotAPicture);
+    QVERIFY(after == listen);
+    QCOMPARE(heard, QStringList{"after"});
 }
 
 void TestPictureFile::unreadablePaths_data() {
