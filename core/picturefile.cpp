@@ -8,10 +8,13 @@
 #include <QCoreApplication>
 #include <QFile>
 #include <QImageReader>
+#include <QLoggingCategory>
 #include <QPainter>
 
+#include <array>
 #include <climits>
 #include <optional>
+#include <utility>
 
 namespace core {
 
@@ -234,11 +237,122 @@ QSize gifSize(const Bytes& b) {
     return QSize(width, height);
 }
 
-// Qt shows the first image of a GIF, so that image must be all there; what
-// follows it (more frames, the trailer) is not needed.
+constexpr int kGifMaxCodeBits = 12;
+constexpr int kGifTableSize = 1 << kGifMaxCodeBits;
+
+// Follows the first image's LZW codes as Qt's decoder does, but only counts the
+// pixels they draw: a code draws one pixel more than the code it extends, so
+// the count costs nothing per pixel. Qt draws whatever it is given, even past
+// the end of the frame, and a few bytes of long codes keep it busy for seconds;
+// so the data must fill the frame and stop there. Stopping short is a cut file,
+// drawing on is data the picture cannot use, and a code no encoder writes
+// (one the table does not hold yet) is damage Qt would half draw.
+bool gifDataFillsFrame(const Bytes& b, qsizetype pos, qint64 framePixels) {
+    if (!b.has(pos, 1)) {
+        return false;
+    }
+    const int minCodeSize = b.u8(pos++);
+    if (minCodeSize > kGifMaxCodeBits) {  // Qt gives up on these
+        return false;
+    }
+    const int clear = 1 << minCodeSize;
+    const int end = clear + 1;
+    std::array<quint16, kGifTableSize> pixelsOf;  // per code; set when the code is made
+    pixelsOf.fill(1);
+    int codeSize = minCodeSize + 1;
+    int next = clear + 2;       // the code the table hands out next
+    int nextWider = 2 * clear;  // when `next` reaches it, codes grow a bit
+    bool first = true;          // no code since the start or the last clear
+    int previous = 0;
+    qint64 drawn = 0;
+    // No encoder spends more than a code per pixel with a clear code before
+    // each, and one more at either end; clear codes beyond that only pad the
+    // file, and Qt works through every one of them.
+    qint64 codesLeft = 2 * framePixels + 2;
+    quint32 bits = 0;
+    int bitCount = 0;
+    bool ended = false;
+    for (;;) {
+        if (!b.has(pos, 1)) {
+            return false;
+        }
+        const int blockSize = b.u8(pos++);
+        if (blockSize == 0) {
+            return drawn >= framePixels;
+        }
+        if (!b.has(pos, blockSize)) {
+            return false;
+        }
+        // Anything after the end code is skipped unread, by Qt too.
+        for (qsizetype i = pos; i < pos + blockSize && !ended; ++i) {
+            bits |= quint32(b.u8(i)) << bitCount;
+            bitCount += 8;
+            while (bitCount >= codeSize) {
+                const int code = int(bits & ((1u << codeSize) - 1));
+                bits >>= codeSize;
+                bitCount -= codeSize;
+                if (code != end && --codesLeft < 0) {
+                    return false;
+                }
+                if (code == clear) {
+                    codeSize = minCodeSize + 1;
+                    next = clear + 2;
+                    nextWider = 2 * clear;
+                    first = true;
+                    continue;
+                }
+                if (code == end) {
+                    ended = true;
+                    break;
+                }
+                if (drawn >= framePixels) {
+                    return false;
+                }
+                if (first) {  // must be a colour
+                    if (code > end) {
+                        return false;
+                    }
+                    first = false;
+                    previous = code;
+                    ++drawn;
+                    continue;
+                }
+                int pixels = 1;
+                if (code > end && code < next) {
+                    pixels = pixelsOf[code];
+                } else if (code == next && next < kGifTableSize) {  // extends itself
+                    pixels = pixelsOf[previous] + 1;
+                } else if (code > end) {
+                    return false;
+                }
+                if (next < kGifTableSize) {
+                    pixelsOf[next] = quint16(pixelsOf[previous] + 1);
+                    ++next;
+                    if (next >= nextWider && nextWider < kGifTableSize) {
+                        nextWider *= 2;
+                        ++codeSize;
+                    }
+                }
+                previous = code;
+                drawn += pixels;
+            }
+        }
+        pos += blockSize;
+    }
+}
+
+// Qt shows the first image of a GIF; what follows it (more frames, the
+// trailer) is never decoded. That image is decoded whole, even where it hangs
+// off the screen, so it may be no bigger than the screen: a frame of up to
+// 65535 x 65535 would otherwise be decoded only to be clipped.
 bool gifLooksWhole(const Bytes& b) {
+    const QSize screen = gifSize(b);
     qsizetype pos = 0;
-    if (!gifFindFirstImage(b, pos)) {
+    if (!screen.isValid() || !gifFindFirstImage(b, pos)) {
+        return false;
+    }
+    const qint64 framePixels = qint64(b.le16(pos + 4)) * b.le16(pos + 6);
+    if (framePixels > qint64(screen.width()) * screen.height()) {
         return false;
     }
     const quint8 imageFlags = b.u8(pos + 8);
@@ -246,11 +360,7 @@ bool gifLooksWhole(const Bytes& b) {
     if (imageFlags & 0x80) {
         pos += qsizetype(3) << ((imageFlags & 7) + 1);  // local colour table
     }
-    if (!b.has(pos, 1)) {  // LZW minimum code size
-        return false;
-    }
-    ++pos;
-    return gifSkipSubBlocks(b, pos);
+    return gifDataFillsFrame(b, pos, framePixels);
 }
 
 struct BmpHeader {
@@ -415,6 +525,62 @@ class DecodeLimit {
     int saved_;
 };
 
+// libjpeg draws coded data that stops early (a cut file closed with an end
+// marker, a lost restart interval) as grey and only warns, and Qt passes the
+// warning on as a log message. For the length of one decode this catches those
+// messages, with the decoder's log switched on whatever the logging rules say.
+// Only the warnings that mean missing or garbled pixels count: stray bytes
+// between markers leave the picture whole, and many cameras write them.
+class JpegDamageWatch {
+  public:
+    JpegDamageWatch() {
+        damaged_ = false;
+        previousHandler_ = qInstallMessageHandler(handle);
+        previousFilter_ = QLoggingCategory::installFilter(filter);
+    }
+    ~JpegDamageWatch() {
+        QLoggingCategory::installFilter(std::exchange(previousFilter_, nullptr));
+        qInstallMessageHandler(previousHandler_);
+    }
+    JpegDamageWatch(const JpegDamageWatch&) = delete;
+    JpegDamageWatch& operator=(const JpegDamageWatch&) = delete;
+
+    bool damaged() const { return damaged_; }
+
+  private:
+    static constexpr const char* kCategory = "qt.gui.imageio.jpeg";
+
+    static bool fromDecoder(const char* category) {
+        return category && qstrcmp(category, kCategory) == 0;
+    }
+    // Also called for every category while being installed, before the old
+    // filter is known: those keep what the old filter gave them.
+    static void filter(QLoggingCategory* category) {
+        if (previousFilter_) {
+            previousFilter_(category);
+        }
+        if (fromDecoder(category->categoryName())) {
+            category->setEnabled(QtWarningMsg, true);
+        }
+    }
+    static void handle(QtMsgType type, const QMessageLogContext& context, const QString& text) {
+        if (fromDecoder(context.category)) {
+            if (text.startsWith(QLatin1String("Corrupt JPEG data")) &&
+                !text.contains(QLatin1String("extraneous bytes"))) {
+                damaged_ = true;
+            }
+            return;  // judged here, not logged
+        }
+        if (previousHandler_) {
+            previousHandler_(type, context, text);
+        }
+    }
+
+    static inline bool damaged_ = false;
+    static inline QtMessageHandler previousHandler_ = nullptr;
+    static inline QLoggingCategory::CategoryFilter previousFilter_ = nullptr;
+};
+
 // Reads to the end, but never more than limit bytes. False on a read error.
 bool readUpTo(QIODevice& device, qint64 limit, QByteArray& out) {
     char chunk[16 * 1024];
@@ -500,7 +666,11 @@ OwnPicture readOwnPicture(QIODevice& device) {
     QImage decoded;
     {
         const DecodeLimit limit(kDecodeLimitMb);
-        if (!reader.read(&decoded)) {
+        std::optional<JpegDamageWatch> watch;
+        if (kind == Kind::Jpeg) {
+            watch.emplace();
+        }
+        if (!reader.read(&decoded) || (watch && watch->damaged())) {
             return refused(OwnPictureResult::NotAPicture);
         }
     }

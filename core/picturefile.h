@@ -5,8 +5,9 @@
 // The file comes from outside the game (a download, a USB stick, a renamed
 // document), so nothing in it is trusted: the format is sniffed from the
 // content, the size is checked from the header before anything is decoded, the
-// decoder's memory is capped, and a file that stops early is refused rather
-// than shown half grey.
+// decoder's memory is capped, a file that stops early is refused rather than
+// shown half grey, and a GIF must hold no more codes than its picture needs,
+// since Qt would spend seconds drawing every one of them.
 
 #include <QImage>
 #include <QString>
@@ -54,8 +55,10 @@ OwnPicture readOwnPicture(const QString& path);
 // its data at hand (a file or a buffer): a read that returns nothing is taken
 // as the end.
 //
-// Not thread-safe: the decoder's allocation cap is a process-wide Qt setting,
-// lowered for the decode and then put back. Call from the GUI thread.
+// Not thread-safe: the decoder's allocation cap, the message handler and the
+// logging filter are process-wide Qt settings, changed for the decode (the
+// JPEG decoder reports damage only as a log message) and then put back. Call
+// from the GUI thread.
 OwnPicture readOwnPicture(QIODevice& device);
 
 // What the game tells the player; empty for Accepted (nothing to say).

@@ -58,6 +58,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (QImageReader::allocationLimit() != gAllocationLimit) {
         broken("the decoder's allocation limit is put back");
     }
+    if (qInstallMessageHandler(quiet) != quiet) {
+        broken("the message handler is put back");
+    }
     if (core::ownPictureMessage(picture.result).isEmpty() != accepted) {
         broken("a message for every refusal");
     }

@@ -6,6 +6,7 @@
 #include <QFile>
 #include <QImageReader>
 #include <QImageWriter>
+#include <QLoggingCategory>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -183,6 +184,91 @@ QByteArray gifClaiming(int w, int h) {
     return gif;
 }
 
+// A GIF's image data as LZW codes, each written at the width a decoder reads
+// it with: the width grows with the decoder's table and drops back on a clear.
+QByteArray gifData(const QList<int>& codes) {
+    constexpr int kMinCodeSize = 2;  // colours 0 to 3
+    constexpr int kClear = 1 << kMinCodeSize;
+    QByteArray packed;
+    quint32 bits = 0;
+    int count = 0;
+    int width = kMinCodeSize + 1;
+    int next = kClear + 2;
+    bool first = true;
+    for (const int code : codes) {
+        bits |= quint32(code) << count;
+        for (count += width; count >= 8; count -= 8) {
+            packed += char(bits);
+            bits >>= 8;
+        }
+        if (code == kClear) {
+            width = kMinCodeSize + 1;
+            next = kClear + 2;
+            first = true;
+        } else if (first) {
+            first = false;  // the first code after a clear adds nothing to the table
+        } else if (next < 4096) {
+            ++next;
+            if (next == 1 << width && width < 12) {
+                ++width;
+            }
+        }
+    }
+    if (count > 0) {
+        packed += char(bits);
+    }
+    QByteArray data(1, char(kMinCodeSize));
+    for (qsizetype at = 0; at < packed.size(); at += 255) {
+        const QByteArray block = packed.mid(at, 255);
+        data += char(block.size()) + block;
+    }
+    return data + '\0';
+}
+
+// A 400 x 400 screen, colours 0 = kBottom and 1 = kTop, and one image of the
+// given place and size per entry of `images`.
+QByteArray gifOf(const QList<QByteArray>& images, QRect frame = QRect(0, 0, 400, 400)) {
+    const auto le16 = [](int v) { return QByteArray(1, char(v)) + char(v >> 8); };
+    QByteArray gif = "GIF89a" + le16(400) + le16(400) + QByteArray("\x81\0\0", 3);
+    for (const QColor c : {kBottom, kTop, QColor(Qt::black), QColor(Qt::black)}) {
+        gif += char(c.red()) + QByteArray(1, char(c.green())) + char(c.blue());
+    }
+    for (const QByteArray& data : images) {
+        gif += ',' + le16(frame.x()) + le16(frame.y()) + le16(frame.width()) +
+               le16(frame.height()) + '\0' + data;
+    }
+    return gif + ';';
+}
+
+// The two bands, one code per pixel, rows of `width`; a clear code before every
+// `clearEvery` pixels (0: never, so the table fills and stays full).
+QList<int> gifBandCodes(int width, int pixels, int clearEvery = 0) {
+    QList<int> codes;
+    for (int i = 0; i < pixels; ++i) {
+        if (clearEvery > 0 && i % clearEvery == 0) {
+            codes << 4;
+        }
+        codes << (i / width < 200 ? 1 : 0);
+    }
+    return codes;
+}
+
+// After a clear, each code one pixel longer than the last, up to the full
+// table's longest (4091 pixels); then that code `repeats` times more. A few
+// bytes of such codes keep a decoder drawing for a long time.
+QList<int> gifLongCodes(int repeats) {
+    QList<int> codes{4, 0};
+    for (int code = 6; code < 4096; ++code) {
+        codes << code;
+    }
+    codes.append(QList<int>(repeats, 4095));
+    return codes;
+}
+
+QList<int> ended(QList<int> codes) {
+    return codes << 5;
+}
+
 // Headers only: 65535 x 65535 at 32 bits would be 16 GB if anyone decoded it.
 QByteArray bmpHeaderClaiming(int w, int h) {
     QByteArray bmp(54, '\0');
@@ -259,6 +345,7 @@ class TestPictureFile : public QObject {
     void files_data();
     void files();
     void seeThroughBecomesWhite();
+    void jpegDamageFoundWithItsLogOff();
     void unreadablePaths_data();
     void unreadablePaths();
     void noReadPermission();
@@ -281,9 +368,11 @@ void TestPictureFile::files_data() {
     const QByteArray gif = shipped("bands400.gif");
     const QByteArray bmp = encode(bands(400, 400), "bmp");
     const QByteArray rle = shipped("bands400-rle8.bmp");
+    const QByteArray progressive = encode(bands(400, 400), "jpeg", true);
+    const QByteArray restarts = shipped("bands400-restarts.jpg");
 
     QTest::newRow("jpeg") << "p.jpg" << jpeg << A;
-    QTest::newRow("progressive jpeg") << "p.jpg" << encode(bands(400, 400), "jpeg", true) << A;
+    QTest::newRow("progressive jpeg") << "p.jpg" << progressive << A;
     QTest::newRow("gif") << "p.gif" << gif << A;
     QTest::newRow("bitmap") << "p.bmp" << bmp << A;
     QTest::newRow("bitmap rle8") << "p.bmp" << rle << A;
@@ -299,6 +388,23 @@ void TestPictureFile::files_data() {
     QTest::newRow("gif with a zero screen") << "p.gif" << gifClaiming(0, 0) << A;
     QTest::newRow("jpeg with bytes after the end") << "p.jpg" << jpeg + "trailing" << A;
     QTest::newRow("jpeg at the scan cap") << "p.jpg" << jpegWithScans(core::kMaxJpegScans) << A;
+    // Restart markers split the coded data into pieces; none is missing.
+    QTest::newRow("jpeg with restart markers") << "p.jpg" << restarts << A;
+    QTest::newRow("progressive jpeg with restart markers")
+        << "p.jpg" << shipped("bands400-progressive-restarts.jpg") << A;
+    // However an encoder spends its codes, the frame is drawn once.
+    QTest::newRow("gif, a clear code before every pixel")
+        << "p.gif" << gifOf({gifData(ended(gifBandCodes(400, 160000, 1)))}) << A;
+    QTest::newRow("gif whose code table stays full")
+        << "p.gif" << gifOf({gifData(ended(gifBandCodes(400, 160000)))}) << A;
+    // Qt clips it; the background (colour 0) fills the rows above.
+    QTest::newRow("gif image hanging off the screen")
+        << "p.gif" << gifOf({gifData(ended(gifBandCodes(400, 160000)))}, QRect(0, 100, 400, 400))
+        << A;
+    // Only the first image is shown, and only it is decoded.
+    QTest::newRow("gif with a heavy second image")
+        << "p.gif"
+        << gifOf({gifData(ended(gifBandCodes(400, 160000))), gifData(gifLongCodes(100000))}) << A;
     QTest::newRow("bitmap at the size cap")
         << "p.bmp" << padded(bmp, core::kMaxPictureFileBytes) << A;
 
@@ -323,6 +429,30 @@ void TestPictureFile::files_data() {
     QTest::newRow("jpeg cut in the scan") << "p.jpg" << jpeg.left(jpeg.size() * 2 / 3) << N;
     QTest::newRow("jpeg without its end marker") << "p.jpg" << jpeg.chopped(2) << N;
     QTest::newRow("gif cut in the image") << "p.gif" << gif.left(gif.size() / 2) << N;
+    // Cut, then closed again: libjpeg and Qt's GIF reader fill the rest with grey or black.
+    QTest::newRow("jpeg cut in the scan, then closed")
+        << "p.jpg" << jpeg.left(jpeg.size() * 2 / 3) + "\xFF\xD9" << N;
+    QTest::newRow("progressive jpeg cut in a scan, then closed")
+        << "p.jpg" << progressive.left(progressive.size() * 2 / 3) + "\xFF\xD9" << N;
+    QTest::newRow("jpeg cut at a restart marker, then closed")
+        << "p.jpg" << restarts.left(restarts.indexOf("\xFF\xD5")) + "\xFF\xD9" << N;
+    QTest::newRow("gif cut in the image, then closed")
+        << "p.gif" << gifOf({gifData(ended(gifBandCodes(400, 100000)))}) << N;
+    // Qt draws every code it is given, long after the frame is full: these
+    // 400 KB took it seconds.
+    QTest::newRow("gif drawing past its frame")
+        << "p.gif" << gifOf({gifData(ended(gifBandCodes(400, 160000) + gifLongCodes(100000)))})
+        << N;
+    // Clear codes that clear nothing: 16 MB of them kept Qt busy for a second.
+    QTest::newRow("gif padded with clear codes")
+        << "p.gif" << gifOf({gifData(ended(QList<int>(400000, 4) + gifBandCodes(400, 160000)))})
+        << N;
+    QTest::newRow("gif with a code its table does not hold")
+        << "p.gif" << gifOf({gifData(ended(gifBandCodes(400, 159000, 1) << 4 << 1 << 7 << 7))})
+        << N;
+    QTest::newRow("gif image larger than the screen")
+        << "p.gif" << gifOf({gifData(ended(gifBandCodes(401, 160400)))}, QRect(0, 0, 401, 400))
+        << N;
     QTest::newRow("bitmap cut in the rows") << "p.bmp" << bmp.chopped(1) << N;
     QTest::newRow("bitmap rle8 cut in the runs") << "p.bmp" << rle.left(rle.size() - 40) << N;
     QTest::newRow("bitmap rle4 cut in a literal") << "p.bmp" << rleBmp(true).chopped(10) << N;
@@ -375,6 +505,31 @@ void TestPictureFile::seeThroughBecomesWhite() {
     QCOMPARE(picture.image.format(), QImage::Format_RGB32);
     QCOMPARE(picture.image.pixelColor(200, 200), QColor(Qt::white));
     QVERIFY(near(picture.image.pixelColor(50, 50), kTop));
+}
+
+// The decoder's warnings tell a cut JPEG: that must hold whatever the logging
+// rules say, and leave the game's message handler as it was.
+void TestPictureFile::jpegDamageFoundWithItsLogOff() {
+    static QStringList heard;
+    heard.clear();
+    const QtMessageHandler listen = [](QtMsgType, const QMessageLogContext&, const QString& text) {
+        heard << text;
+    };
+    QLoggingCategory::setFilterRules(QStringLiteral("qt.gui.imageio.jpeg.warning=false"));
+    const QtMessageHandler before = qInstallMessageHandler(listen);
+
+    const QByteArray jpeg = encode(bands(400, 400), "jpeg");
+    QByteArray cut = jpeg.left(jpeg.size() * 2 / 3) + "\xFF\xD9";
+    QBuffer buffer(&cut);
+    buffer.open(QIODevice::ReadOnly);
+    const OwnPictureResult result = core::readOwnPicture(buffer).result;
+    qWarning("after");
+
+    const QtMessageHandler after = qInstallMessageHandler(before);
+    QLoggingCategory::setFilterRules(QString());
+    QCOMPARE(result, OwnPictureResult::NotAPicture);
+    QVERIFY(after == listen);
+    QCOMPARE(heard, QStringList{"after"});
 }
 
 void TestPictureFile::unreadablePaths_data() {
