@@ -79,6 +79,23 @@ class TestSound : public QObject {
             << 0;
         QTest::newRow("no channels")
             << wave([](WaveSpec& s) { s.channels = 0; }) << qint64(-1) << 0 << 0;
+        QTest::newRow("12-bit") << wave([](WaveSpec& s) { s.bits = 12; }) << qint64(-1) << 0 << 0;
+        QTest::newRow("24 bits in 32") << [&] {
+            QByteArray b = wave([](WaveSpec& s) { s.bits = 24; });
+            b[32] = 4;  // the block size of a 32-bit frame
+            return b;
+        }() << qint64(-1) << 0 << 0;
+        QTest::newRow("big-endian RIFX") << [&] {
+            QByteArray b = wave([](WaveSpec&) {});
+            b.replace(0, 4, "RIFX");
+            for (int at : {4, 16, 24, 28, 40}) {
+                qToBigEndian(qFromLittleEndian<quint32>(b.constData() + at), b.data() + at);
+            }
+            for (int at : {20, 22, 32, 34}) {
+                qToBigEndian(qFromLittleEndian<quint16>(b.constData() + at), b.data() + at);
+            }
+            return b;
+        }() << qint64(-1) << 0 << 0;
     }
     void parseWave() {
         QFETCH(QByteArray, bytes);
