@@ -3,7 +3,9 @@
 #include <QFile>
 #include <QtEndian>
 #include <algorithm>
+#include <bit>
 #include <cerrno>
+#include <cmath>
 #include <cstring>
 
 #include <fcntl.h>
@@ -17,11 +19,32 @@ namespace {
 
 // Cues are short; a file much bigger than any cue is refused before its header is read.
 constexpr qint64 kMaxBytes = 64 * 1024 * 1024;
+// A cut cue fades out over its last part, so it ends without a click.
+constexpr qint64 kFadeMs = 100;
 
 constexpr quint16 kFormatExtensible = 0xFFFE;
 
 int bytesPerSample(SampleFormat sample) {
     return sample == SampleFormat::UInt8 ? 1 : sample == SampleFormat::Int16 ? 2 : 4;
+}
+
+void scale(SampleFormat sample, char* at, float gain) {
+    switch (sample) {
+        case SampleFormat::UInt8:
+            *at = char(quint8(128 + qRound((quint8(*at) - 128) * gain)));
+            return;
+        case SampleFormat::Int16:
+            qToLittleEndian(qint16(qRound(qFromLittleEndian<qint16>(at) * gain)), at);
+            return;
+        case SampleFormat::Int32:
+            qToLittleEndian(qint32(std::llround(qFromLittleEndian<qint32>(at) * double(gain))), at);
+            return;
+        case SampleFormat::Float:
+            qToLittleEndian(
+                std::bit_cast<quint32>(std::bit_cast<float>(qFromLittleEndian<quint32>(at)) * gain),
+                at);
+            return;
+    }
 }
 
 }  // namespace
@@ -41,7 +64,8 @@ struct WaveReader::Private {
     int channels = 0;
     int rate = 0;
     qint64 frames = 0;
-    qint64 done = 0;  // frames read so far
+    qint64 done = 0;        // frames read so far
+    qint64 fadeFrames = 0;  // none unless cut
 
     Private() = default;
     Private(const Private&) = delete;
@@ -136,7 +160,11 @@ struct WaveReader::Private {
         if (!formatAddsUp()) {
             return false;
         }
-        frames = std::max<qint64>(info.frames, 0);
+        const qint64 cap = qint64(rate) * kMaxCueMs / 1000;
+        frames = std::clamp<qint64>(info.frames, 0, cap);
+        if (info.frames > cap) {
+            fadeFrames = std::min(frames, qint64(rate) * kFadeMs / 1000);
+        }
         budget += frames * bytesPerFrame();
         return true;
     }
@@ -167,6 +195,18 @@ struct WaveReader::Private {
         const int size = bytesPerSample(sample);
         return qFromLittleEndian<quint16>(at + 12) == channels * size &&
                qFromLittleEndian<quint16>(at + 14) == 8 * size;
+    }
+
+    void fadeOut(char* data, qint64 count) const {
+        const int frame = bytesPerFrame();
+        const int width = bytesPerSample(sample);
+        for (qint64 i = std::max(done, frames - fadeFrames); i < done + count; ++i) {
+            const float gain = float(frames - i) / float(fadeFrames);
+            char* at = data + (i - done) * frame;
+            for (int c = 0; c < channels; ++c) {
+                scale(sample, at + c * width, gain);
+            }
+        }
     }
 };
 
@@ -218,6 +258,9 @@ qint64 WaveReader::frames() const {
 qint64 WaveReader::durationMs() const {
     return d_->frames * 1000 / d_->rate;
 }
+bool WaveReader::isCut() const {
+    return d_->fadeFrames > 0;
+}
 
 QByteArray WaveReader::read(qint64 maxFrames) {
     const int frame = bytesPerFrame();
@@ -229,6 +272,9 @@ QByteArray WaveReader::read(qint64 maxFrames) {
     const qint64 got = std::max<sf_count_t>(0, sf_read_raw(d_->file, out.data(), out.size()));
     const qint64 count = got / frame;
     out.truncate(count * frame);
+    if (d_->fadeFrames > 0) {
+        d_->fadeOut(out.data(), count);
+    }
     d_->done += count;
     return out;
 }

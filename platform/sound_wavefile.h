@@ -8,12 +8,17 @@
 
 namespace platform::audio {
 
+// The longest a cue plays. The game's own last 0.3 to 2 s, and nothing answers a click while a
+// cue plays, so a longer file is cut here, with a short fade, instead of holding the game for
+// its whole length.
+constexpr qint64 kMaxCueMs = 5000;
+
 // The sample formats the reader accepts, little-endian as in the file.
 enum class SampleFormat { UInt8, Int16, Int32, Float };
 
 // One cue file, its header read and checked, its samples still in the file. Opening reads
 // only the header (at most kHeaderBytes), so it may run on the GUI thread; the samples are
-// read later, on any one thread at a time.
+// read later, on any one thread at a time, and never more than kMaxCueMs of them.
 //
 // Takes uncompressed WAV: 8-, 16- or 32-bit integer PCM or 32-bit float, 1 to 8 channels,
 // 1 to 384 kHz, including WAVE_FORMAT_EXTENSIBLE headers. Anything else (another format,
@@ -37,11 +42,13 @@ class WaveReader {
     int channels() const;
     int rate() const;
     int bytesPerFrame() const;
+    // What will play: the whole file, or kMaxCueMs of it when it was longer.
     qint64 frames() const;
     qint64 durationMs() const;
+    bool isCut() const;
 
-    // The next frames, at most `maxFrames`. Empty at the end, or when the file cannot be read
-    // further.
+    // The next frames, at most `maxFrames`, fading out towards a cut. Empty at the end, or
+    // when the file cannot be read further.
     QByteArray read(qint64 maxFrames);
 
   private:

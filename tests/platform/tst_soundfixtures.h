@@ -102,6 +102,32 @@ inline bool writeFile(const QString& path, const QByteArray& bytes) {
     return f.open(QIODevice::WriteOnly | QIODevice::Truncate) && f.write(bytes) == bytes.size();
 }
 
+// A wave of `bytes` bytes whose samples are a hole in the file: a cue of any length that costs
+// the test no time and no disk.
+inline bool writeSparseWave(const QString& path, WaveSpec spec, qint64 bytes) {
+    spec.ms = 0;
+    spec.claimedDataBytes = bytes - waveBytes(spec).size();
+    QByteArray header = waveBytes(spec);
+    qToLittleEndian(quint32(bytes - 8), header.data() + 4);  // the RIFF size
+    QFile f(path);
+    return f.open(QIODevice::WriteOnly | QIODevice::Truncate) && f.write(header) == header.size() &&
+           f.resize(bytes);
+}
+
+// Bytes this thread has read from files so far.
+inline qint64 bytesReadHere() {
+    QFile io(QStringLiteral("/proc/thread-self/io"));
+    if (!io.open(QIODevice::ReadOnly)) {
+        return -1;
+    }
+    for (const QByteArray& line : io.readAll().split('\n')) {
+        if (line.startsWith("rchar:")) {
+            return line.mid(6).trimmed().toLongLong();
+        }
+    }
+    return -1;
+}
+
 // Plays a cue as the game does and waits for its end: true if it played at all.
 inline bool playToEnd(platform::Sound& sound, const QString& file) {
     QSignalSpy ended(&sound, &platform::Sound::cueEnded);

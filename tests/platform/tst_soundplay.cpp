@@ -9,6 +9,7 @@
 #include "platform/sound.h"
 #include "platform/sound_server.h"
 #include "platform/sound_wave.h"
+#include "platform/sound_wavefile.h"
 #include "tst_soundfixtures.h"
 
 using namespace platform;
@@ -90,6 +91,28 @@ class TestSoundPlay : public QObject {
         }
         QTest::qWait(200);
         QCOMPARE(ends.size(), 1);
+    }
+
+    // A cue far longer than the game's own is cut: starting it reads its header, not its
+    // minute; the player gives up on it no later than the cap and its slack; with an output,
+    // the cut sound plays to its end.
+    void longCueIsCut() {
+        const QString minute = dir_.filePath(QStringLiteral("a minute.wav"));
+        soundfixtures::WaveSpec spec;
+        spec.rate = 8000;
+        spec.ms = 60000;
+        QVERIFY(soundfixtures::writeFile(minute, soundfixtures::waveBytes(spec)));
+        audio::CuePlayer player;
+        QSignalSpy ended(&player, &audio::CuePlayer::ended);
+        const qint64 readBefore = soundfixtures::bytesReadHere();
+        QVERIFY(player.start(minute));
+        const qint64 read = soundfixtures::bytesReadHere() - readBefore;
+        QVERIFY2(read >= 0 && read < 64 * 1024, qPrintable(QString::number(read)));
+        const int bound = int(audio::kMaxCueMs) + audio::ServerWatch::kAnswerWaitMs +
+                          audio::CuePlayer::kEndMarginMs;
+        QVERIFY2(player.giveUpInMs() <= bound, qPrintable(QString::number(player.giveUpInMs())));
+        QTRY_COMPARE_WITH_TIMEOUT(ended.count(), 1, bound + 5000);
+        QCOMPARE(ended.first().first().toBool(), hasOutput_);
     }
 
     // Each cue ends once: a new one ends the one before it, stop ends it at once, and the
