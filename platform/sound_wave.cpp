@@ -26,6 +26,8 @@ constexpr int kChunkMs = 50;
 
 // Cues whose player gave up on them while their thread still waits on the server.
 std::atomic<int> overdueCues{0};
+// Cue threads not finished yet.
+std::atomic<int> runningCues{0};
 
 pa_sample_format_t paFormat(SampleFormat sample) {
     switch (sample) {
@@ -154,12 +156,22 @@ bool CuePlayer::start(const QString& path) {
         CueJob::finish(job, false);
         return true;
     }
+    ++runningCues;
     try {
-        std::thread([job] { CueJob::run(job); }).detach();
+        std::thread([job]() mutable {
+            CueJob::run(job);
+            job.reset();
+            --runningCues;
+        }).detach();
     } catch (const std::system_error&) {
+        --runningCues;
         CueJob::finish(job, false);
     }
     return true;
+}
+
+int CuePlayer::cueThreads() {
+    return runningCues;
 }
 
 void CuePlayer::stop() {

@@ -63,6 +63,10 @@ class CuePlayer : public QObject {
     // How long until the player gives up on the cue that plays; -1 when none does.
     int giveUpInMs() const { return job_ ? deadline_.remainingTime() : -1; }
 
+    // Cue threads, of every player, that have not finished yet: once none has, every end they
+    // had to tell is waiting in the event queue.
+    static int cueThreads();
+
   signals:
     // The cue is over. `played`: the whole sound went to the output. False when there was no
     // server, it did not answer, refused the sound, or the cue was stopped or gave up.

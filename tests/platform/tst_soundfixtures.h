@@ -4,10 +4,13 @@
 #include <QSignalSpy>
 
 #include "platform/sound.h"
+#include "platform/sound_wave.h"
 
 #include <QByteArray>
+#include <QDeadlineTimer>
 #include <QFile>
 #include <QString>
+#include <QThread>
 #include <QtEndian>
 #include <cmath>
 
@@ -126,6 +129,19 @@ inline qint64 bytesReadHere() {
         }
     }
     return -1;
+}
+
+// Waits, without running the event loop, until every cue's thread has finished: the ends they
+// had to tell are then all in the event queue, not yet delivered.
+inline bool cueThreadsFinished() {
+    const QDeadlineTimer giveUp(30000);
+    while (platform::audio::CuePlayer::cueThreads() > 0) {
+        if (giveUp.hasExpired()) {
+            return false;
+        }
+        QThread::msleep(1);
+    }
+    return true;
 }
 
 // Plays a cue as the game does and waits for its end: true if it played at all.

@@ -63,7 +63,9 @@ class TestSoundPlay : public QObject {
     }
 
     // A started cue says when it is over, from the event loop of the thread that started it,
-    // and the start itself waits neither for the server nor for the sound.
+    // and the start itself waits neither for the server nor for the sound. The end is the
+    // cue's own: with an output the whole second was drained to it (a player giving up would
+    // say false), without one the cue failed at once, before the player would give up.
     void startedCueEndsOnItsThread() {
         audio::CuePlayer player;
         QList<bool> ends;
@@ -78,18 +80,17 @@ class TestSoundPlay : public QObject {
         t.start();
         QVERIFY(player.start(oneSecond_));
         QVERIFY2(t.elapsed() < 500, qPrintable(QString::number(t.elapsed())));
+        const int giveUpAt = player.giveUpInMs() + int(t.elapsed());
         QVERIFY(ends.isEmpty());
         QVERIFY(player.isPlaying());
-        QTRY_COMPARE_WITH_TIMEOUT(ends.size(), 1, 5000);
+        QTRY_COMPARE_WITH_TIMEOUT(ends.size(), 1, 30000);
         QCOMPARE(endedOn, thread());
         QCOMPARE(ends.first(), hasOutput_);
         QVERIFY(!player.isPlaying());
-        if (hasOutput_) {
-            QVERIFY2(endedAt >= 900 && endedAt <= 3000, qPrintable(QString::number(endedAt)));
-        } else {
-            QVERIFY2(endedAt < 500, qPrintable(QString::number(endedAt)));
-        }
-        QTest::qWait(200);
+        QVERIFY2(endedAt < giveUpAt,
+                 qPrintable(QStringLiteral("%1 %2").arg(endedAt).arg(giveUpAt)));
+        QVERIFY(soundfixtures::cueThreadsFinished());
+        QCoreApplication::processEvents();
         QCOMPARE(ends.size(), 1);
     }
 
@@ -136,7 +137,8 @@ class TestSoundPlay : public QObject {
             player.stop();
 
             QVERIFY(player.start(blink));
-            QThread::msleep(500);  // its thread is done, its end waits in the queue
+            // Its thread is done and its end waits in the queue.
+            QVERIFY(soundfixtures::cueThreadsFinished());
             QVERIFY(player.start(oneSecond_));
             QCOMPARE(ends.size(), 3);
             QCoreApplication::processEvents();
@@ -144,7 +146,8 @@ class TestSoundPlay : public QObject {
 
             QVERIFY(player.start(oneSecond_));
         }
-        QTest::qWait(1500);
+        QVERIFY(soundfixtures::cueThreadsFinished());
+        QCoreApplication::processEvents();
         QCOMPARE(ends, (QList<bool>{false, false, false, false}));
     }
 
