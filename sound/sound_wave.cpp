@@ -5,7 +5,6 @@
 #include <QLoggingCategory>
 #include <algorithm>
 #include <atomic>
-#include <climits>
 #include <mutex>
 #include <system_error>
 #include <thread>
@@ -20,8 +19,6 @@ namespace {
 
 Q_LOGGING_CATEGORY(lcWave, "tessaro.sound.wave", QtWarningMsg)
 
-// Slack past the sound's own length (and the server's answer) before the player gives up.
-constexpr qint64 kEndMarginMs = 750;
 // What the server holds ahead of what is heard. Small, so a stopped cue is silent at once;
 // large enough that a busy machine does not starve the stream between writes.
 constexpr int kBufferMs = 200;
@@ -29,6 +26,8 @@ constexpr int kChunkMs = 50;
 
 // Cues whose player gave up on them while their thread still waits on the server.
 std::atomic<int> overdueCues{0};
+// Cue threads not finished yet.
+std::atomic<int> runningCues{0};
 
 pa_sample_format_t paFormat(SampleFormat sample) {
     switch (sample) {
@@ -49,7 +48,8 @@ pa_sample_format_t paFormat(SampleFormat sample) {
 // One cue, shared by the player and the thread that plays it. The thread reaches the player
 // only while the player still holds the cue, and then only by posting to it.
 struct CueJob {
-    WaveData wave;
+    std::unique_ptr<WaveReader> wave;  // read on the cue's thread only, once it runs
+    qint64 durationMs = 0;
     QElapsedTimer clock;  // read on the player's thread only
     std::atomic<bool> stop{false};
     std::mutex mutex;            // guards the three below
@@ -64,27 +64,29 @@ struct CueJob {
     }
 
     bool play() {
-        const pa_sample_spec spec{paFormat(wave.sample), uint32_t(wave.rate),
-                                  uint8_t(wave.channels)};
-        const uint32_t frame = uint32_t(wave.bytesPerFrame());
-        const auto bytesFor = [&](int ms) {
-            return frame * std::max<uint32_t>(1, uint32_t(qint64(wave.rate) * ms / 1000));
+        const pa_sample_spec spec{paFormat(wave->sample()), uint32_t(wave->rate()),
+                                  uint8_t(wave->channels())};
+        const auto framesFor = [&](int ms) {
+            return std::max<qint64>(1, qint64(wave->rate()) * ms / 1000);
         };
         const uint32_t none = uint32_t(-1);
-        const pa_buffer_attr buffer{none, bytesFor(kBufferMs), none, none, none};
+        const pa_buffer_attr buffer{none, uint32_t(wave->bytesPerFrame() * framesFor(kBufferMs)),
+                                    none, none, none};
         int error = 0;
         pa_simple* stream = pa_simple_new(nullptr, "Tessaro", PA_STREAM_PLAYBACK, nullptr, "cue",
                                           &spec, nullptr, &buffer, &error);
         if (!stream) {
             return false;
         }
-        // In chunks, so a stop is seen while the sound plays and not only at its end.
-        const qsizetype chunk = bytesFor(kChunkMs);
-        const QByteArray& pcm = wave.pcm;
+        // Read and written in chunks, so a stop is seen while the sound plays and not only at
+        // its end, and no more of the file is held than the server takes next.
         bool ok = true;
-        for (qsizetype at = 0; ok && at < pcm.size() && !stop; at += chunk) {
-            const size_t length = size_t(std::min(chunk, pcm.size() - at));
-            ok = pa_simple_write(stream, pcm.constData() + at, length, &error) == 0;
+        while (ok && !stop) {
+            const QByteArray pcm = wave->read(framesFor(kChunkMs));
+            if (pcm.isEmpty()) {
+                break;
+            }
+            ok = pa_simple_write(stream, pcm.constData(), size_t(pcm.size()), &error) == 0;
         }
         if (stop) {
             pa_simple_flush(stream, &error);
@@ -115,6 +117,7 @@ struct CueJob {
 
 CuePlayer::CuePlayer(QObject* parent) : QObject(parent) {
     deadline_.setSingleShot(true);
+    deadline_.setTimerType(Qt::PreciseTimer);  // a coarse one may give up 5% late
     connect(&deadline_, &QTimer::timeout, this, [this] {
         {
             const std::lock_guard lock(job_->mutex);
@@ -123,7 +126,7 @@ CuePlayer::CuePlayer(QObject* parent) : QObject(parent) {
                 ++overdueCues;
             }
         }
-        qCInfo(lcWave) << "a cue of" << job_->wave.durationMs
+        qCInfo(lcWave) << "a cue of" << job_->durationMs
                        << "ms did not end in time; the sound server may have stopped answering";
         letGo();
         emit ended(false);
@@ -136,28 +139,39 @@ CuePlayer::~CuePlayer() {
 
 bool CuePlayer::start(const QString& path) {
     stop();
-    // The file first: a missing or broken cue is known before the sound server is asked.
-    std::optional<WaveData> wave = readWave(path);
+    // The header first: a missing or broken cue is known before the sound server is asked.
+    // Its samples are read on the cue's thread.
+    std::unique_ptr<WaveReader> wave = WaveReader::open(path);
     if (!wave || !QCoreApplication::instance()) {
         return false;
     }
     auto job = std::make_shared<CueJob>();
-    job->wave = std::move(*wave);
+    job->durationMs = wave->durationMs();
+    job->wave = std::move(wave);
     job->owner = this;
     job->clock.start();
     job_ = job;
-    deadline_.start(int(std::min<qint64>(
-        INT_MAX, ServerWatch::kAnswerWaitMs + job->wave.durationMs + kEndMarginMs)));
+    deadline_.start(int(ServerWatch::kAnswerWaitMs + job->durationMs + kEndMarginMs));
     if (overdueCues > 0) {
         CueJob::finish(job, false);
         return true;
     }
+    ++runningCues;
     try {
-        std::thread([job] { CueJob::run(job); }).detach();
+        std::thread([job]() mutable {
+            CueJob::run(job);
+            job.reset();
+            --runningCues;
+        }).detach();
     } catch (const std::system_error&) {
+        --runningCues;
         CueJob::finish(job, false);
     }
     return true;
+}
+
+int CuePlayer::cueThreads() {
+    return runningCues;
 }
 
 void CuePlayer::stop() {
@@ -184,7 +198,7 @@ void CuePlayer::jobEnded(const std::shared_ptr<CueJob>& job, bool played) {
     if (job != job_) {
         return;  // stopped or given up on: its end has been told already
     }
-    qCDebug(lcWave) << "cue of" << job->wave.durationMs << "ms ended after" << job->clock.elapsed()
+    qCDebug(lcWave) << "cue of" << job->durationMs << "ms ended after" << job->clock.elapsed()
                     << "ms, played" << played;
     deadline_.stop();
     job_.reset();

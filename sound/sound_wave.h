@@ -33,15 +33,19 @@ struct CueJob;
 // Plays one wave file at a time on a thread of its own, so the thread that starts it never
 // waits on the sound server; the end comes back as a signal on the player's thread.
 //
-// The wave is read before the sound server is touched, so a missing file or one that is no
-// wave we can play is refused at once. The server is asked first (serverWatch), and the end
-// is reported at the latest when the sound's length from the header, the server's answer
-// time and a margin have passed: a server that hangs mid-cue cannot hold the game. A cue that
-// outlives that bound leaves later cues silent until it is over, rather than piling up more
-// threads waiting on the same server.
+// The wave's header is read and checked before the sound server is touched, so a missing file
+// or one that is no wave we can play is refused at once; its samples are read on the cue's
+// thread as they play, and at most kMaxCueMs of them (sound_wavefile.h). The server is asked
+// first (serverWatch), and the end is reported at the latest when the sound's length (so at
+// most kMaxCueMs), the server's answer time and a margin have passed: a server that hangs
+// mid-cue cannot hold the game. A cue that outlives that bound leaves later cues silent until
+// it is over, rather than piling up more threads waiting on the same server.
 class CuePlayer : public QObject {
     Q_OBJECT
   public:
+    // Slack past the sound's own length (and the server's answer) before the player gives up.
+    static constexpr int kEndMarginMs = 750;
+
     explicit CuePlayer(QObject* parent = nullptr);
     // Stops a cue still playing, without waiting for it and without a signal.
     ~CuePlayer() override;
@@ -56,6 +60,12 @@ class CuePlayer : public QObject {
     void stop();
 
     bool isPlaying() const { return bool(job_); }
+    // How long until the player gives up on the cue that plays; -1 when none does.
+    int giveUpInMs() const { return job_ ? deadline_.remainingTime() : -1; }
+
+    // Cue threads, of every player, that have not finished yet: once none has, every end they
+    // had to tell is waiting in the event queue.
+    static int cueThreads();
 
   signals:
     // The cue is over. `played`: the whole sound went to the output. False when there was no

@@ -60,6 +60,8 @@ class TestSound : public QObject {
             << int(audio::SampleFormat::Int16);
         QTest::newRow("truncated data") << wave([](WaveSpec&) {}).left(44 + 44100) << qint64(500)
                                         << 1 << int(audio::SampleFormat::Int16);
+        QTest::newRow("a minute: cut") << wave([](WaveSpec& s) { s.rate = 8000, s.ms = 60000; })
+                                       << audio::kMaxCueMs << 1 << int(audio::SampleFormat::Int16);
 
         QTest::newRow("text named .wav")
             << QByteArray("just some words, not a sound\n") << qint64(-1) << 0 << 0;
@@ -79,6 +81,23 @@ class TestSound : public QObject {
             << 0;
         QTest::newRow("no channels")
             << wave([](WaveSpec& s) { s.channels = 0; }) << qint64(-1) << 0 << 0;
+        QTest::newRow("12-bit") << wave([](WaveSpec& s) { s.bits = 12; }) << qint64(-1) << 0 << 0;
+        QTest::newRow("24 bits in 32") << [&] {
+            QByteArray b = wave([](WaveSpec& s) { s.bits = 24; });
+            b[32] = 4;  // the block size of a 32-bit frame
+            return b;
+        }() << qint64(-1) << 0 << 0;
+        QTest::newRow("big-endian RIFX") << [&] {
+            QByteArray b = wave([](WaveSpec&) {});
+            b.replace(0, 4, "RIFX");
+            for (int at : {4, 16, 24, 28, 40}) {
+                qToBigEndian(qFromLittleEndian<quint32>(b.constData() + at), b.data() + at);
+            }
+            for (int at : {20, 22, 32, 34}) {
+                qToBigEndian(qFromLittleEndian<quint16>(b.constData() + at), b.data() + at);
+            }
+            return b;
+        }() << qint64(-1) << 0 << 0;
     }
     void parseWave() {
         QFETCH(QByteArray, bytes);
@@ -94,12 +113,38 @@ class TestSound : public QObject {
         QCOMPARE(wave->pcm.size() % wave->bytesPerFrame(), 0);
     }
 
+    // A cut cue keeps its samples up to the fade, then fades out instead of stopping dead.
+    void cutCueFadesOut() {
+        soundfixtures::WaveSpec spec;
+        spec.rate = 8000;
+        spec.ms = 60000;
+        const QByteArray file = soundfixtures::waveBytes(spec);
+        const auto wave = audio::parseWave(file);
+        QVERIFY(wave);
+        const qsizetype samples = wave->pcm.size() / 2;
+        QCOMPARE(samples, spec.rate * audio::kMaxCueMs / 1000);
+        const qsizetype fadeFrom = samples - spec.rate / 10;  // the last 100 ms
+        QCOMPARE(wave->pcm.left(fadeFrom * 2), file.mid(44, fadeFrom * 2));
+        const auto peak = [&](qsizetype from, qsizetype to) {
+            int most = 0;
+            for (qsizetype i = from; i < to; ++i) {
+                most = std::max(
+                    most, std::abs(int(qFromLittleEndian<qint16>(wave->pcm.constData() + i * 2))));
+            }
+            return most;
+        };
+        QVERIFY(peak(fadeFrom - 100, fadeFrom) > 2900);
+        QVERIFY(peak(samples - 40, samples) < 2900 / 10);
+    }
+
     // A cue file is read without waiting on whatever the name leads to: a pipe never written
-    // to, a folder or a missing name all give no sound at once; a real file plays.
+    // to, a folder or a missing name all give no sound at once; a real file plays. However
+    // long the cue, it costs its header and the samples that play, not its whole length.
     void readWaveNeverWaits_data() {
         QTest::addColumn<QString>("kind");
         QTest::addColumn<bool>("readable");
         QTest::newRow("wave file") << "file" << true;
+        QTest::newRow("17 hours, 60 MB") << "huge" << true;
         QTest::newRow("pipe") << "fifo" << false;
         QTest::newRow("folder") << "dir" << false;
         QTest::newRow("missing") << "none" << false;
@@ -116,11 +161,23 @@ class TestSound : public QObject {
             QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
         } else if (kind == "dir") {
             QVERIFY(QDir(dir.path()).mkdir("start.wav"));
+        } else if (kind == "huge") {
+            soundfixtures::WaveSpec spec;
+            spec.bits = 8;
+            spec.rate = 1000;
+            QVERIFY(soundfixtures::writeSparseWave(path, spec, 60 * 1024 * 1024));
         }
+        const qint64 readBefore = soundfixtures::bytesReadHere();
         QElapsedTimer clock;
         clock.start();
-        QTEST(bool(audio::readWave(path)), "readable");
+        const auto wave = audio::readWave(path);
         QVERIFY2(clock.elapsed() < 2000, "reading the cue waited on the file");
+        QTEST(bool(wave), "readable");
+        const qint64 read = soundfixtures::bytesReadHere() - readBefore;
+        QVERIFY2(read >= 0 && read < 1024 * 1024, qPrintable(QString::number(read)));
+        if (kind == "huge") {
+            QCOMPARE(wave->durationMs, audio::kMaxCueMs);
+        }
     }
 };
 

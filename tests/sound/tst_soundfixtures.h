@@ -4,10 +4,13 @@
 #include <QSignalSpy>
 
 #include "sound/sound.h"
+#include "sound/sound_wave.h"
 
 #include <QByteArray>
+#include <QDeadlineTimer>
 #include <QFile>
 #include <QString>
+#include <QThread>
 #include <QtEndian>
 #include <cmath>
 
@@ -100,6 +103,45 @@ inline QByteArray midiBytes(int notes) {
 inline bool writeFile(const QString& path, const QByteArray& bytes) {
     QFile f(path);
     return f.open(QIODevice::WriteOnly | QIODevice::Truncate) && f.write(bytes) == bytes.size();
+}
+
+// A wave of `bytes` bytes whose samples are a hole in the file: a cue of any length that costs
+// the test no time and no disk.
+inline bool writeSparseWave(const QString& path, WaveSpec spec, qint64 bytes) {
+    spec.ms = 0;
+    spec.claimedDataBytes = bytes - waveBytes(spec).size();
+    QByteArray header = waveBytes(spec);
+    qToLittleEndian(quint32(bytes - 8), header.data() + 4);  // the RIFF size
+    QFile f(path);
+    return f.open(QIODevice::WriteOnly | QIODevice::Truncate) && f.write(header) == header.size() &&
+           f.resize(bytes);
+}
+
+// Bytes this thread has read from files so far.
+inline qint64 bytesReadHere() {
+    QFile io(QStringLiteral("/proc/thread-self/io"));
+    if (!io.open(QIODevice::ReadOnly)) {
+        return -1;
+    }
+    for (const QByteArray& line : io.readAll().split('\n')) {
+        if (line.startsWith("rchar:")) {
+            return line.mid(6).trimmed().toLongLong();
+        }
+    }
+    return -1;
+}
+
+// Waits, without running the event loop, until every cue's thread has finished: the ends they
+// had to tell are then all in the event queue, not yet delivered.
+inline bool cueThreadsFinished() {
+    const QDeadlineTimer giveUp(30000);
+    while (platform::audio::CuePlayer::cueThreads() > 0) {
+        if (giveUp.hasExpired()) {
+            return false;
+        }
+        QThread::msleep(1);
+    }
+    return true;
 }
 
 // Plays a cue as the game does and waits for its end: true if it played at all.

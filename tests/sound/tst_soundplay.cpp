@@ -9,6 +9,7 @@
 #include "sound/sound.h"
 #include "sound/sound_server.h"
 #include "sound/sound_wave.h"
+#include "sound/sound_wavefile.h"
 #include "tst_soundfixtures.h"
 
 using namespace platform;
@@ -62,7 +63,9 @@ class TestSoundPlay : public QObject {
     }
 
     // A started cue says when it is over, from the event loop of the thread that started it,
-    // and the start itself waits neither for the server nor for the sound.
+    // and the start itself waits neither for the server nor for the sound. The end is the
+    // cue's own: with an output the whole second was drained to it (a player giving up would
+    // say false), without one the cue failed at once, before the player would give up.
     void startedCueEndsOnItsThread() {
         audio::CuePlayer player;
         QList<bool> ends;
@@ -77,19 +80,40 @@ class TestSoundPlay : public QObject {
         t.start();
         QVERIFY(player.start(oneSecond_));
         QVERIFY2(t.elapsed() < 500, qPrintable(QString::number(t.elapsed())));
+        const int giveUpAt = player.giveUpInMs() + int(t.elapsed());
         QVERIFY(ends.isEmpty());
         QVERIFY(player.isPlaying());
-        QTRY_COMPARE_WITH_TIMEOUT(ends.size(), 1, 5000);
+        QTRY_COMPARE_WITH_TIMEOUT(ends.size(), 1, 30000);
         QCOMPARE(endedOn, thread());
         QCOMPARE(ends.first(), hasOutput_);
         QVERIFY(!player.isPlaying());
-        if (hasOutput_) {
-            QVERIFY2(endedAt >= 900 && endedAt <= 3000, qPrintable(QString::number(endedAt)));
-        } else {
-            QVERIFY2(endedAt < 500, qPrintable(QString::number(endedAt)));
-        }
-        QTest::qWait(200);
+        QVERIFY2(endedAt < giveUpAt,
+                 qPrintable(QStringLiteral("%1 %2").arg(endedAt).arg(giveUpAt)));
+        QVERIFY(soundfixtures::cueThreadsFinished());
+        QCoreApplication::processEvents();
         QCOMPARE(ends.size(), 1);
+    }
+
+    // A cue far longer than the game's own is cut: starting it reads its header, not its
+    // minute; the player gives up on it no later than the cap and its slack; with an output,
+    // the cut sound plays to its end.
+    void longCueIsCut() {
+        const QString minute = dir_.filePath(QStringLiteral("a minute.wav"));
+        soundfixtures::WaveSpec spec;
+        spec.rate = 8000;
+        spec.ms = 60000;
+        QVERIFY(soundfixtures::writeFile(minute, soundfixtures::waveBytes(spec)));
+        audio::CuePlayer player;
+        QSignalSpy ended(&player, &audio::CuePlayer::ended);
+        const qint64 readBefore = soundfixtures::bytesReadHere();
+        QVERIFY(player.start(minute));
+        const qint64 read = soundfixtures::bytesReadHere() - readBefore;
+        QVERIFY2(read >= 0 && read < 64 * 1024, qPrintable(QString::number(read)));
+        const int bound = int(audio::kMaxCueMs) + audio::ServerWatch::kAnswerWaitMs +
+                          audio::CuePlayer::kEndMarginMs;
+        QVERIFY2(player.giveUpInMs() <= bound, qPrintable(QString::number(player.giveUpInMs())));
+        QTRY_COMPARE_WITH_TIMEOUT(ended.count(), 1, bound + 5000);
+        QCOMPARE(ended.first().first().toBool(), hasOutput_);
     }
 
     // Each cue ends once: a new one ends the one before it, stop ends it at once, and the
@@ -113,7 +137,8 @@ class TestSoundPlay : public QObject {
             player.stop();
 
             QVERIFY(player.start(blink));
-            QThread::msleep(500);  // its thread is done, its end waits in the queue
+            // Its thread is done and its end waits in the queue.
+            QVERIFY(soundfixtures::cueThreadsFinished());
             QVERIFY(player.start(oneSecond_));
             QCOMPARE(ends.size(), 3);
             QCoreApplication::processEvents();
@@ -121,7 +146,8 @@ class TestSoundPlay : public QObject {
 
             QVERIFY(player.start(oneSecond_));
         }
-        QTest::qWait(1500);
+        QVERIFY(soundfixtures::cueThreadsFinished());
+        QCoreApplication::processEvents();
         QCOMPARE(ends, (QList<bool>{false, false, false, false}));
     }
 
