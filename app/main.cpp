@@ -11,9 +11,9 @@
 #include <mutex>
 
 #include "desktop/fonts.h"
+#include "desktop/memory.h"
 #include "help/helpviewer.h"
 #include "i18n/language.h"
-#include "desktop/memory.h"
 #include "windows/game.h"
 
 void tessaroInitResources();

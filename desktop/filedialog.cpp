@@ -15,7 +15,6 @@
 #include <QTreeView>
 #include <algorithm>
 
-
 namespace platform {
 namespace {
 // Qt's file dialog keeps its history and view state in a settings file under the home folder.

@@ -6,8 +6,7 @@
 
 namespace platform {
 
-void MsgBox(const Services& services, const QString& text, const QString& title,
-            QWidget* parent) {
+void MsgBox(const Services& services, const QString& text, const QString& title, QWidget* parent) {
     const QString caption = title.isEmpty() ? App::Title() : title;
     if (services.message) {
         services.message(text, caption);

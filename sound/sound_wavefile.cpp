@@ -192,9 +192,9 @@ struct WaveReader::Private {
         if (qFromLittleEndian<quint16>(at) == kFormatExtensible && fmt.size() < 40) {
             return false;
         }
-        const int size = bytesPerSample(sample);
-        return qFromLittleEndian<quint16>(at + 12) == channels * size &&
-               qFromLittleEndian<quint16>(at + 14) == 8 * size;
+        const int sampleBytes = bytesPerSample(sample);
+        return qFromLittleEndian<quint16>(at + 12) == channels * sampleBytes &&
+               qFromLittleEndian<quint16>(at + 14) == 8 * sampleBytes;
     }
 
     void fadeOut(char* data, qint64 count) const {

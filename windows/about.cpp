@@ -6,9 +6,9 @@
 #include <QPainter>
 #include <QRegularExpression>
 
-#include "maker.h"
 #include "desktop/browser.h"
 #include "desktop/fonts.h"
+#include "maker.h"
 #include "widgets/controls.h"
 #include "windows/placement.h"
 

@@ -8,24 +8,24 @@
 
 #include "core/gallery.h"
 #include "core/picturefile.h"
-#include "maker.h"
 #include "desktop/accessible.h"
 #include "desktop/app.h"
 #include "desktop/filedialog.h"
 #include "desktop/fonts.h"
-#include "help/helpviewer.h"
 #include "desktop/memory.h"
 #include "desktop/msgbox.h"
 #include "desktop/windowloss.h"
-#include "windows/about.h"
-#include "windows/apistuff.h"
+#include "help/helpviewer.h"
+#include "maker.h"
 #include "widgets/boardview.h"
 #include "widgets/captionbar.h"
 #include "widgets/controls.h"
+#include "widgets/zoom.h"
+#include "windows/about.h"
+#include "windows/apistuff.h"
 #include "windows/hint.h"
 #include "windows/placement.h"
 #include "windows/win.h"
-#include "widgets/zoom.h"
 
 Main::Main(int grid, platform::Services services)
     : services_(std::move(services)), controller_(new game::Controller(grid, services_, this)) {
@@ -202,8 +202,7 @@ void Main::buildWindow() {
     picture2_ = new BoardView(controller_->board(), client_);
     picture2_->setObjectName("Picture2");
     picture2_->setGeometry(QRect(BoardOrigin, QSize(core::kPictureSide, core::kPictureSide)));
-    connect(picture2_, &BoardView::cellPressed, controller_,
-            &game::Controller::Picture2_MouseDown);
+    connect(picture2_, &BoardView::cellPressed, controller_, &game::Controller::Picture2_MouseDown);
 
     for (ClassicButton* b : {cmdHint_, cmdLoad_, cmdMove_[1], cmdMove_[0]}) {
         // The arrows have no caption: their tooltip names them; every tooltip describes.

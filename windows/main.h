@@ -119,7 +119,7 @@ class Main : public QWidget {
     QPalette windowedPalette_;
     QMargins windowedMargins_;
 
-    QWidget* stage_ = nullptr;  // the menu bar and the client: what full screen scales
+    QWidget* stage_ = nullptr;          // the menu bar and the client: what full screen scales
     CaptionBar* captionBar_ = nullptr;  // where the window draws its own (Wayland)
     std::unique_ptr<Zoom> zoom_;
     APIStuff::SizeHook* sizeHook_ = nullptr;

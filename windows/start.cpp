@@ -3,9 +3,9 @@
 #include <QCloseEvent>
 #include <QCoreApplication>
 
-#include "maker.h"
 #include "desktop/fonts.h"
 #include "desktop/windowloss.h"
+#include "maker.h"
 #include "widgets/controls.h"
 #include "windows/placement.h"
 

@@ -14,6 +14,7 @@ class TestBrowser : public QObject {
     QList<QUrl> opened_;
     bool answer_ = true;
     QStringList messages_, captions_;
+    Services fakes_;
 
   private slots:
     void init() {
@@ -30,10 +31,8 @@ class TestBrowser : public QObject {
             opened_ << url;
             return answer_;
         };
-        installServices(fakes);
+        fakes_ = fakes;
     }
-
-    void cleanup() { installServices({}); }
 
     void onlyWebAddressesOpen_data() {
         QTest::addColumn<QString>("address");
@@ -55,7 +54,7 @@ class TestBrowser : public QObject {
         QFETCH(QString, address);
         QFETCH(bool, web);
         const QUrl url(address);
-        QCOMPARE(openInBrowser(url), web);
+        QCOMPARE(openInBrowser(fakes_, url), web);
         if (web) {
             QCOMPARE(opened_, QList<QUrl>{url});
         } else {
@@ -66,8 +65,8 @@ class TestBrowser : public QObject {
 
     void everyCallIsANewRequest() {
         const QUrl url(QStringLiteral("https://www.pebblewick.example/"));
-        QVERIFY(openInBrowser(url));
-        QVERIFY(openInBrowser(url));
+        QVERIFY(openInBrowser(fakes_, url));
+        QVERIFY(openInBrowser(fakes_, url));
         QCOMPARE(opened_, (QList<QUrl>{url, url}));
     }
 
@@ -75,7 +74,7 @@ class TestBrowser : public QObject {
         answer_ = false;
         const QUrl url(QStringLiteral("https://www.pebblewick.example/games?id=4"));
         QWidget parent;
-        QVERIFY(!openInBrowser(url, &parent));
+        QVERIFY(!openInBrowser(fakes_, url, &parent));
         QCOMPARE(opened_.size(), 1);
         QCOMPARE(captions_, QStringList{QStringLiteral("Tessaro 4.0")});
         QCOMPARE(messages_.size(), 1);
@@ -84,7 +83,7 @@ class TestBrowser : public QObject {
 
         // The next try asks the handler again rather than remembering the failure.
         answer_ = true;
-        QVERIFY(openInBrowser(url, &parent));
+        QVERIFY(openInBrowser(fakes_, url, &parent));
         QCOMPARE(opened_.size(), 2);
         QCOMPARE(messages_.size(), 1);
     }

@@ -1,5 +1,5 @@
 // The open-file dialog as a player meets it: the file types as the game names them, any
-// letter case, the name kept from the last use, and nothing written to the home folder.
+// letter case, the name chosen last offered again, and nothing written to the home folder.
 #include <QDirIterator>
 #include <QFileDialog>
 #include <QLineEdit>
@@ -8,13 +8,13 @@
 #include <QtTest>
 #include <functional>
 
-#include "dialogwait.h"
 #include "desktop/filedialog.h"
+#include "dialogwait.h"
 
 namespace {
 
-const QString kFilter = QStringLiteral(
-    "JPEG Images|*.jpg|GIF Images|*.gif|Bitmap Images|*.bmp|All Images|*.jpg;*.gif;*.bmp");
+const QStringList kFilters{"JPEG Images (*.jpg)", "GIF Images (*.gif)", "Bitmap Images (*.bmp)",
+                           "All Images (*.jpg *.gif *.bmp)"};
 
 QStringList listed(QFileDialog* dialog) {
     auto* view = dialog->findChild<QListView*>(QStringLiteral("listView"));
@@ -49,17 +49,13 @@ class TestCommonDialog : public QObject {
         }
     }
 
-    void entriesAreTheGamesOwn() {
-        QCOMPARE(platform::nameFiltersFor(kFilter),
-                 (QStringList{"JPEG Images (*.jpg)", "GIF Images (*.gif)", "Bitmap Images (*.bmp)",
-                              "All Images (*.jpg *.gif *.bmp)"}));
-    }
-
     // One real use and a second one: what is listed, what is kept, what is written.
     void realUseListsAnyCaseKeepsTheNameAndWritesNothing() {
-        platform::CommonDialog dialog;
-        dialog.Filter = kFilter;
-        dialog.InitDir = pictures_.path();
+        platform::OpenRequest request;
+        request.nameFilters = kFilters;
+        request.folder = pictures_.path();
+        QString chosenPath;
+        const auto choose = [&chosenPath](const QString& path) { chosenPath = path; };
 
         QStringList shownFilters, jpegs, all;
         whenDialogShows([&](QFileDialog* d) {
@@ -74,26 +70,26 @@ class TestCommonDialog : public QObject {
                 ->setText(QStringLiteral("PHOTO.JPG"));
             QMetaObject::invokeMethod(d, "accept");
         });
-        int chosen = 0;
-        dialog.ShowOpen(nullptr, [&chosen] { ++chosen; });
-        QTRY_COMPARE_WITH_TIMEOUT(chosen, 1, 15000);
+        platform::openFileDialog({}, nullptr, request, choose);
+        QTRY_VERIFY_WITH_TIMEOUT(!chosenPath.isEmpty(), 15000);
         QCOMPARE(shownFilters.first(), QStringLiteral("JPEG Images (*.jpg)"));
         QCOMPARE(jpegs, (QStringList{"PHOTO.JPG", "a.jpg"}));
         QCOMPARE(all, (QStringList{"PHOTO.JPG", "a.jpg", "b.gif", "c.bmp"}));
-        QCOMPARE(dialog.FileName, pictures_.filePath(QStringLiteral("PHOTO.JPG")));
+        QCOMPARE(chosenPath, pictures_.filePath(QStringLiteral("PHOTO.JPG")));
 
-        // The next use offers the kept name; a cancel leaves it.
+        // The next use offers the name chosen before; a cancel chooses nothing.
+        request.selected = chosenPath;
+        chosenPath.clear();
         QString offered;
         whenDialogShows([&](QFileDialog* d) {
             offered = d->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))->text();
             d->reject();
         });
-        dialog.ShowOpen(nullptr, [&chosen] { ++chosen; });
+        platform::openFileDialog({}, nullptr, request, choose);
         QTRY_VERIFY_WITH_TIMEOUT(!offered.isNull(), 15000);
         QTRY_VERIFY(!QApplication::activeModalWidget());
-        QCOMPARE(chosen, 1);
+        QVERIFY(chosenPath.isEmpty());
         QCOMPARE(offered, QStringLiteral("PHOTO.JPG"));
-        QCOMPARE(dialog.FileName, pictures_.filePath(QStringLiteral("PHOTO.JPG")));
 
         QCOMPARE(everythingUnder(home_.path()), QStringList());
     }

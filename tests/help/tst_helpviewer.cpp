@@ -18,11 +18,11 @@
 #include <unistd.h>
 
 #include "desktop/browser.h"
+#include "desktop/msgbox.h"
+#include "desktop/services.h"
 #include "help/helpdocument.h"
 #include "help/helpviewer.h"
 #include "help/helpwindow.h"
-#include "desktop/msgbox.h"
-#include "desktop/services.h"
 
 using namespace platform;
 
@@ -173,8 +173,7 @@ class TestHelpViewer : public QObject {
     void showHelp(const QString& file, qint16 command, qint32 context,
                   const QWidget* beside = nullptr) {
         showHelpFile(fakes_, file,
-                     command == kContext ? HelpDocument::contextTopic(context) : QString(),
-                     beside);
+                     command == kContext ? HelpDocument::contextTopic(context) : QString(), beside);
     }
 
   private slots:

@@ -35,7 +35,7 @@ class TestSoundPlay : public QObject {
         song_ = dir_.filePath(QStringLiteral("song.mid"));
         QVERIFY(soundfixtures::writeFile(song_, soundfixtures::midiBytes(8)));
     }
-    void cleanup() { sound().stopMidi(); }
+    void cleanup() { realSound().stopMidi(); }
 
     void rollPlaysToTheEnd() {
         if (!hasOutput_) {
@@ -46,7 +46,7 @@ class TestSoundPlay : public QObject {
         QElapsedTimer t;
         QTimer::singleShot(100, [&] { tickAt = t.elapsed(); });
         t.start();
-        QVERIFY(soundfixtures::playToEnd(sound(), oneSecond_));
+        QVERIFY(soundfixtures::playToEnd(realSound(), oneSecond_));
         const qint64 ms = t.elapsed();
         QVERIFY2(ms >= 800 && ms <= 3000, qPrintable(QString::number(ms)));
         QVERIFY(tickAt >= 0 && tickAt < ms);
@@ -58,7 +58,7 @@ class TestSoundPlay : public QObject {
         }
         QElapsedTimer t;
         t.start();
-        soundfixtures::playToEnd(sound(), oneSecond_);
+        soundfixtures::playToEnd(realSound(), oneSecond_);
         QVERIFY2(t.elapsed() < 500, qPrintable(QString::number(t.elapsed())));
     }
 
@@ -178,7 +178,7 @@ class TestSoundPlay : public QObject {
         QVERIFY(!player.isPlaying());
         QElapsedTimer t;
         t.start();
-        soundfixtures::playToEnd(sound(), path);
+        soundfixtures::playToEnd(realSound(), path);
         QVERIFY2(t.elapsed() < 1000, qPrintable(QString::number(t.elapsed())));
         QCoreApplication::processEvents();
         QCOMPARE(ended.count(), 0);
@@ -190,20 +190,20 @@ class TestSoundPlay : public QObject {
         }
         QElapsedTimer t;
         t.start();
-        QVERIFY(sound().playMidiFile(song_));
+        QVERIFY(realSound().playMidiFile(song_));
         // Four seconds of music: the call must not wait for it.
         QVERIFY2(t.elapsed() < 3000, qPrintable(QString::number(t.elapsed())));
-        QVERIFY(sound().stopMidi());
-        QVERIFY(!sound().stopMidi());  // nothing open any more
+        QVERIFY(realSound().stopMidi());
+        QVERIFY(!realSound().stopMidi());  // nothing open any more
         // A second song replaces the first without a stop in between.
-        QVERIFY(sound().playMidiFile(song_));
-        QVERIFY(sound().playMidiFile(song_));
-        QVERIFY(sound().stopMidi());
+        QVERIFY(realSound().playMidiFile(song_));
+        QVERIFY(realSound().playMidiFile(song_));
+        QVERIFY(realSound().stopMidi());
         // Blanks and command words in a name are just part of the name.
         const QString odd = dir_.filePath(QStringLiteral("song alias play \"x\".mid"));
         QVERIFY(soundfixtures::writeFile(odd, soundfixtures::midiBytes(2)));
-        QVERIFY(sound().playMidiFile(odd));
-        QVERIFY(sound().stopMidi());
+        QVERIFY(realSound().playMidiFile(odd));
+        QVERIFY(realSound().stopMidi());
     }
 
     // A name that is no file touches nothing, so the song before it plays on; a file that is
@@ -228,21 +228,21 @@ class TestSoundPlay : public QObject {
         if (!bytes.isNull()) {
             QVERIFY(soundfixtures::writeFile(path, bytes));
         }
-        QVERIFY(sound().playMidiFile(song_));
-        QVERIFY(!sound().playMidiFile(path));
-        QCOMPARE(sound().stopMidi(), songPlaysOn);
-        QVERIFY(!sound().stopMidi());
+        QVERIFY(realSound().playMidiFile(song_));
+        QVERIFY(!realSound().playMidiFile(path));
+        QCOMPARE(realSound().stopMidi(), songPlaysOn);
+        QVERIFY(!realSound().stopMidi());
     }
     // Built without FluidSynth: music reports failure exactly as for a missing file.
     void midiWithoutFluidSynthFails() {
         if (kBuiltWithMidi) {
             QSKIP("built with FluidSynth");
         }
-        QVERIFY(!sound().playMidiFile(song_));
-        QVERIFY(!sound().stopMidi());
+        QVERIFY(!realSound().playMidiFile(song_));
+        QVERIFY(!realSound().stopMidi());
     }
 
-    void stopWithNothingOpen() { QVERIFY(!sound().stopMidi()); }
+    void stopWithNothingOpen() { QVERIFY(!realSound().stopMidi()); }
 
   private:
     bool hasOutput_ = false;

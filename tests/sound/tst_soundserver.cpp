@@ -141,15 +141,15 @@ class TestSoundServer : public QObject {
         tick.start(50);
         QElapsedTimer t;
         t.start();
-        soundfixtures::playToEnd(sound(), cue_);
+        soundfixtures::playToEnd(realSound(), cue_);
         const qint64 first = t.restart();
         QVERIFY2(first <= audio::ServerWatch::kAnswerWaitMs + 400,
                  qPrintable(QString::number(first)));
         QVERIFY2(ticks >= 5, qPrintable(QString::number(ticks)));
         QCOMPARE(hung_->callers(), 1);
 
-        soundfixtures::playToEnd(sound(), cue_);
-        soundfixtures::playToEnd(sound(), cue_);
+        soundfixtures::playToEnd(realSound(), cue_);
+        soundfixtures::playToEnd(realSound(), cue_);
         QVERIFY2(t.elapsed() < 100, qPrintable(QString::number(t.elapsed())));
         QCOMPARE(hung_->callers(), 0);
     }
@@ -160,10 +160,10 @@ class TestSoundServer : public QObject {
         QVERIFY(soundfixtures::writeFile(song, soundfixtures::midiBytes(4)));
         QElapsedTimer t;
         t.start();
-        const bool playing = sound().playMidiFile(song);
+        const bool playing = realSound().playMidiFile(song);
         QVERIFY2(t.elapsed() < 3000, qPrintable(QString::number(t.elapsed())));
         QCOMPARE(playing, kBuiltWithMidi);
-        QCOMPARE(sound().stopMidi(), kBuiltWithMidi);
+        QCOMPARE(realSound().stopMidi(), kBuiltWithMidi);
     }
 
     // Asked again once the retry time has passed, and not before.

@@ -166,7 +166,7 @@ class TestBoardView : public QObject {
         QCOMPARE(qAlpha(icon.pixel(50, 50)), 0);
         QCOMPARE(icon.pixelColor(51, 50), red);
 
-        QCOMPARE(play.board.press(10, 1), core::Board::Press::Picked);
+        QCOMPARE(play.board.press(10, Qt::LeftButton), core::Board::Press::Picked);
         play.view.drawCell(10);
         shown = play.shown();
         QImage bare(play.view.cellRect(10).size(), QImage::Format_RGB32);
@@ -289,28 +289,24 @@ class TestBoardView : public QObject {
         }
     }
 
-    // A press reaches the cell under it with its button (1 left, 2 right, 4 middle) and
-    // modifiers, and the keyboard goes on from there.
+    // A press reaches the cell under it with its button, whatever the modifiers, and the
+    // keyboard goes on from there.
     void pressReachesItsCell_data() {
         QTest::addColumn<Qt::MouseButton>("button");
         QTest::addColumn<Qt::KeyboardModifiers>("mods");
         QTest::addColumn<QPoint>("at");
         QTest::addColumn<int>("cell");
-        QTest::addColumn<int>("code");
-        QTest::newRow("left") << Qt::LeftButton << Qt::KeyboardModifiers() << QPoint(150, 150) << 5
-                              << 1;
+        QTest::newRow("left") << Qt::LeftButton << Qt::KeyboardModifiers() << QPoint(150, 150) << 5;
         QTest::newRow("right, last cell")
-            << Qt::RightButton << Qt::KeyboardModifiers() << QPoint(399, 399) << 15 << 2;
+            << Qt::RightButton << Qt::KeyboardModifiers() << QPoint(399, 399) << 15;
         QTest::newRow("middle with shift")
-            << Qt::MiddleButton << Qt::KeyboardModifiers(Qt::ShiftModifier) << QPoint(0, 100) << 4
-            << 4;
+            << Qt::MiddleButton << Qt::KeyboardModifiers(Qt::ShiftModifier) << QPoint(0, 100) << 4;
     }
     void pressReachesItsCell() {
         QFETCH(Qt::MouseButton, button);
         QFETCH(Qt::KeyboardModifiers, mods);
         QFETCH(QPoint, at);
         QFETCH(int, cell);
-        QFETCH(int, code);
         Play play(4, reversedDeal());
         play.view.show();
         QSignalSpy spy(&play.view, &BoardView::cellPressed);
@@ -318,8 +314,7 @@ class TestBoardView : public QObject {
         QTest::mouseRelease(&play.view, button, mods, at);
         QCOMPARE(spy.count(), 1);
         QCOMPARE(spy.at(0).at(0).toInt(), cell);
-        QCOMPARE(spy.at(0).at(1).toInt(), code);
-        QCOMPARE(spy.at(0).at(2).value<Qt::KeyboardModifiers>(), mods);
+        QCOMPARE(spy.at(0).at(1).value<Qt::MouseButton>(), button);
         QCOMPARE(play.view.focusCell(), cell);
     }
 
@@ -366,23 +361,22 @@ class TestBoardView : public QObject {
         Play play(4, reversedDeal());
         play.view.setFocusCell(start);
         QSignalSpy presses(&play.view, &BoardView::cellPressed);
-        QSignalSpy others(&play.view, &BoardView::cellKey);
+        // Keys the view does not use are left to the window (F11, Escape, the menus).
+        QList<int> passed;
         for (const int key : keys) {
-            QTest::keyClick(&play.view, Qt::Key(key));
+            QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier);
+            QApplication::sendEvent(&play.view, &press);
+            if (!press.isAccepted()) {
+                passed << key;
+            }
         }
         QCOMPARE(play.view.focusCell(), end);
         QList<int> pressedCells;
         for (const QList<QVariant>& p : presses) {
-            QCOMPARE(p.at(1).toInt(), 1);
-            QCOMPARE(p.at(2).value<Qt::KeyboardModifiers>(), Qt::KeyboardModifiers());
+            QCOMPARE(p.at(1).value<Qt::MouseButton>(), Qt::LeftButton);
             pressedCells << p.at(0).toInt();
         }
         QCOMPARE(pressedCells, pressed);
-        QList<int> passed;
-        for (const QList<QVariant>& k : others) {
-            QCOMPARE(k.at(0).toInt(), start);
-            passed << k.at(1).toInt();
-        }
         QCOMPARE(passed, passedOn);
     }
 
@@ -481,9 +475,9 @@ class TestBoardView : public QObject {
         action->doAction(QAccessibleActionInterface::pressAction());
         QCOMPARE(spy.count(), 1);
         QCOMPARE(spy.at(0).at(0).toInt(), 5);
-        QCOMPARE(spy.at(0).at(1).toInt(), 1);
+        QCOMPARE(spy.at(0).at(1).value<Qt::MouseButton>(), Qt::LeftButton);
 
-        play.board.press(5, 1);
+        play.board.press(5, Qt::LeftButton);
         view.drawCell(5);
         QCOMPARE(board->child(5)->text(QAccessible::Name), QStringLiteral("empty"));
         view.setFocus();
@@ -521,12 +515,13 @@ class TestBoardView : public QObject {
         QFETCH(int, held);
         Play play(4, reversedDeal());
         play.deal(picture());
-        connect(&play.view, &BoardView::cellPressed, this, [&play](int cell, int button) {
-            if (play.board.press(cell, button) != core::Board::Press::Ignored) {
-                play.view.drawCell(cell);
-                play.view.drawCell(play.board.held());
-            }
-        });
+        connect(&play.view, &BoardView::cellPressed, this,
+                [&play](int cell, Qt::MouseButton button) {
+                    if (play.board.press(cell, button) != core::Board::Press::Ignored) {
+                        play.view.drawCell(cell);
+                        play.view.drawCell(play.board.held());
+                    }
+                });
         play.view.show();
         QVERIFY(QTest::qWaitForWindowExposed(&play.view));
         if (!finger_) {

@@ -13,8 +13,8 @@
 #include <QtTest>
 #include <functional>
 
-#include "dialogwait.h"
 #include "desktop/filedialog.h"
+#include "dialogwait.h"
 #include "i18n/language.h"
 
 void tessaroInitResources();
@@ -94,10 +94,10 @@ class TestFileDialog : public QObject {
         game.show();
         QVERIFY(QTest::qWaitForWindowExposed(&game));
 
-        platform::CommonDialog open;
-        open.Filter = QStringLiteral(
-            "JPEG Images|*.jpg|GIF Images|*.gif|Bitmap Images|*.bmp|All Images|*.jpg;*.gif;*.bmp");
-        open.InitDir = pictures_.path();
+        platform::OpenRequest open;
+        open.nameFilters = QStringList{"JPEG Images (*.jpg)", "GIF Images (*.gif)",
+                                       "Bitmap Images (*.bmp)", "All Images (*.jpg *.gif *.bmp)"};
+        open.folder = pictures_.path();
         // What is wrong with the dialog as it shows; read while it is up, checked after.
         QStringList faults;
         bool shown = false;
@@ -154,11 +154,10 @@ class TestFileDialog : public QObject {
             }
         });
         bool chosen = false;
-        open.ShowOpen(&game, [&chosen] { chosen = true; });
+        platform::openFileDialog({}, &game, open, [&chosen](const QString&) { chosen = true; });
         QTRY_VERIFY_WITH_TIMEOUT(shown, 10000);
         // Cancelled: nothing chosen, and the dialog is gone, not just hidden.
         QVERIFY(!chosen);
-        QVERIFY(open.FileName.isEmpty());
         QTRY_VERIFY(up.isNull());
         QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QStringLiteral("; "))));
     }

@@ -104,7 +104,8 @@ class TestFullScreen : public QObject {
         BoardView* board = m.Picture2();
         const QImage shown = board->grab().toImage().convertToFormat(QImage::Format_RGB32);
         const QImage want =
-            m.controller().Picture1()
+            m.controller()
+                .Picture1()
                 .convertToFormat(QImage::Format_RGB32)
                 .scaled(shown.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
         const double boardOff = meanDifference(shown, want);

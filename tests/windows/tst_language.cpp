@@ -23,11 +23,12 @@
 #include <memory>
 
 #include "core/picturefile.h"
+#include "desktop/filedialog.h"
 #include "dialogwait.h"
 #include "help/helpwindow.h"
 #include "i18n/language.h"
-#include "windows/about.h"
 #include "widgets/captionbar.h"
+#include "windows/about.h"
 #include "windows/hint.h"
 #include "windows/start.h"
 #include "windowsfixture.h"
@@ -100,10 +101,9 @@ int inkOutside(const QRect& room, int flags, const QString& text, const QFont& f
 // the views' names, the column headings, the folder's type, the sidebar's first place and
 // the context menus' items.
 QMap<QString, QString> openDialogWords(const QString& folder) {
-    platform::installServices({});  // Qt's dialog, not the fixture's stand-in
-    platform::CommonDialog open;
-    open.Filter = QStringLiteral("JPEG Images|*.jpg");
-    open.InitDir = folder;
+    platform::OpenRequest open;  // Qt's own dialog: no stand-in
+    open.nameFilters = QStringList{QStringLiteral("JPEG Images (*.jpg)")};
+    open.folder = folder;
     QMap<QString, QString> words;
     bool done = false;
     whenDialogShows([&](QFileDialog* d) {
@@ -153,7 +153,7 @@ QMap<QString, QString> openDialogWords(const QString& folder) {
             }
         }
     });
-    open.ShowOpen(nullptr, {});
+    platform::openFileDialog({}, nullptr, open, {});
     (void)QTest::qWaitFor([&] { return done; }, 10000);
     words.remove(QString());  // the dialog's nameless labels, if any
     return words;
@@ -454,7 +454,7 @@ class TestLanguage : public QObject {
         QCOMPARE(speak(language.toUtf8()), language == u"en" ? QString() : language);
         QTemporaryDir dir;
         const QString missing = dir.filePath("help/Tessaro.html");
-        platform::HelpWindow window;
+        platform::HelpWindow window({});
         window.request(missing, "contents");
         const QString text = window.findChild<QTextBrowser*>()->document()->toRawText();
         QVERIFY2(text.contains(quoted.arg(missing)), qPrintable(text));

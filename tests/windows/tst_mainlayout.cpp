@@ -6,13 +6,13 @@
 #include <QMenu>
 #include <QMenuBar>
 
-#include "windows/about.h"
 #include "widgets/boardview.h"
 #include "widgets/captionbar.h"
 #include "widgets/classicbutton.h"
-#include "windows/hint.h"
 #include "widgets/imagebox.h"
 #include "widgets/shape.h"
+#include "windows/about.h"
+#include "windows/hint.h"
 #include "windows/start.h"
 #include "windowsfixture.h"
 

@@ -11,9 +11,9 @@ using namespace wfix;
 
 namespace {
 
-const QStringList kFilters{QStringLiteral("JPEG Images (*.jpg)"), QStringLiteral("GIF Images (*.gif)"),
-                          QStringLiteral("Bitmap Images (*.bmp)"),
-                          QStringLiteral("All Images (*.jpg *.gif *.bmp)")};
+const QStringList kFilters{
+    QStringLiteral("JPEG Images (*.jpg)"), QStringLiteral("GIF Images (*.gif)"),
+    QStringLiteral("Bitmap Images (*.bmp)"), QStringLiteral("All Images (*.jpg *.gif *.bmp)")};
 const QString kWrongSize = QStringLiteral("Wrong Image Size ! Must be 400 x 400 Pixels");
 const QString kDataDir = QStringLiteral(TESSARO_TEST_DATA "/windows/");
 
@@ -512,7 +512,8 @@ class TestMainPlay : public QObject {
             auto c = std::make_shared<QMetaObject::Connection>();
             *c = connect(&win, &QDialog::finished, this, [&m, &s, deal, c] {
                 s.dealtBeforeClose =
-                    m.board().dealNumber() == deal + 1 && m.controller().Picture1() == game::Controller::picStore(m.controller().Pn());
+                    m.board().dealNumber() == deal + 1 &&
+                    m.controller().Picture1() == game::Controller::picStore(m.controller().Pn());
                 QObject::disconnect(*c);
             });
             click(win.Command1());

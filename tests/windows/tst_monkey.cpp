@@ -283,7 +283,7 @@ void TestMonkey::activate(QWidget* window) {
     // While the child plays in the game window the completion watch must run, or a solved
     // board would never be noticed.
     if (window == &main() && QApplication::activeWindow() == window &&
-        !main().Timer1().isActive()) {
+        !main().controller().Timer1().isActive()) {
         fail(QStringLiteral("the completion watch is off while the game window is active"));
     }
 }
@@ -489,10 +489,11 @@ void TestMonkey::solverStep() {
     }
     const QString state =
         QStringLiteral("watch %1, active window %2")
-            .arg(main().Timer1().isActive() ? QStringLiteral("on") : QStringLiteral("off"))
+            .arg(main().controller().Timer1().isActive() ? QStringLiteral("on")
+                                                         : QStringLiteral("off"))
             .arg(QApplication::activeWindow() ? QApplication::activeWindow()->objectName()
                                               : QStringLiteral("none"));
-    if (main().Timer1().isActive() || QApplication::activeWindow() == &main()) {
+    if (main().controller().Timer1().isActive() || QApplication::activeWindow() == &main()) {
         fail(QStringLiteral("a solved board brought no Win within 1.5 s (%1)").arg(state));
         return;
     }
@@ -515,7 +516,10 @@ void TestMonkey::moveGallery(int k) {
     }
     const qint16 want = k == 0 ? core::previousPicture(pn) : core::nextPicture(pn);
     if (m.controller().Pn() != want) {
-        fail(QStringLiteral("Pn went from %1 to %2, not %3").arg(pn).arg(m.controller().Pn()).arg(want));
+        fail(QStringLiteral("Pn went from %1 to %2, not %3")
+                 .arg(pn)
+                 .arg(m.controller().Pn())
+                 .arg(want));
     }
     if (m.controller().Picture1() != game::Controller::picStore(m.controller().Pn())) {
         fail(QStringLiteral("Picture1 is not gallery picture %1").arg(m.controller().Pn()));
@@ -560,7 +564,8 @@ void TestMonkey::loadOwnPicture(bool throughDialog) {
         return;
     }
     // Refused or cancelled: nothing on the board, Pn or Picture1 changes.
-    if (m.board().dealNumber() != deal || m.controller().Pn() != pn || m.controller().Picture1() != shown) {
+    if (m.board().dealNumber() != deal || m.controller().Pn() != pn ||
+        m.controller().Picture1() != shown) {
         fail(QStringLiteral("a refused or cancelled picture changed the game"));
     }
     if (!lastAnswer_) {
@@ -696,8 +701,11 @@ void TestMonkey::handleWin(int tries) {
     if (!waitIdle(QStringLiteral("OK on Win"))) {
         return;
     }
-    if (m.controller().Pn() != core::nextPicture(pn) || m.controller().Picture1() != game::Controller::picStore(m.controller().Pn())) {
-        fail(QStringLiteral("OK on Win went from picture %1 to %2").arg(pn).arg(m.controller().Pn()));
+    if (m.controller().Pn() != core::nextPicture(pn) ||
+        m.controller().Picture1() != game::Controller::picStore(m.controller().Pn())) {
+        fail(QStringLiteral("OK on Win went from picture %1 to %2")
+                 .arg(pn)
+                 .arg(m.controller().Pn()));
     }
     if (m.board().dealNumber() == deal) {
         fail(QStringLiteral("OK on Win did not deal"));
@@ -784,7 +792,8 @@ void TestMonkey::checkWorld() {
     if (winUp() && (!b.isSolved() || m.controller().Timer1().isActive())) {
         fail(QStringLiteral("Win is up on an unsolved board or with the watch running"));
     }
-    if (m.hint()->isVisible() && m.hint()->imgHint()->picture().image() != m.controller().Picture1()) {
+    if (m.hint()->isVisible() &&
+        m.hint()->imgHint()->picture().image() != m.controller().Picture1()) {
         fail(QStringLiteral("the hint shows another picture than the one being played"));
     }
     int about = 0, hint = 0, win = 0;

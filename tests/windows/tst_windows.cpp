@@ -4,8 +4,8 @@
 
 #include "desktop/app.h"
 #include "help/helpwindow.h"
-#include "windows/about.h"
 #include "widgets/captionbar.h"
+#include "windows/about.h"
 #include "windows/game.h"
 #include "windows/hint.h"
 #include "windows/start.h"
@@ -175,11 +175,14 @@ class TestWindows : public QObject {
         QTest::addColumn<QString>("item");
         QTest::addColumn<QString>("topic");
         QTest::addColumn<QString>("heading");
-        QTest::newRow("How to Use") << "Contents" << "contents"
+        QTest::newRow("How to Use") << "Contents"
+                                    << "contents"
                                     << "How to Use Tessaro";
-        QTest::newRow("Ordering Information") << "Ordering" << "context-6"
+        QTest::newRow("Ordering Information") << "Ordering"
+                                              << "context-6"
                                               << "Ordering Information";
-        QTest::newRow("License Agreement") << "License" << "context-7"
+        QTest::newRow("License Agreement") << "License"
+                                           << "context-7"
                                            << "License Agreement";
     }
     void help() {

@@ -15,12 +15,12 @@
 #include <optional>
 
 #include "core/random.h"
-#include "fakesound.h"
 #include "desktop/browser.h"
 #include "desktop/fonts.h"
-#include "help/helpviewer.h"
 #include "desktop/msgbox.h"
 #include "desktop/services.h"
+#include "fakesound.h"
+#include "help/helpviewer.h"
 #include "sound/sound.h"
 #include "widgets/boardview.h"
 #include "windows/main.h"
