@@ -9,6 +9,7 @@
 #include <QPointer>
 #include <QTouchEvent>
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 
 using core::DealStep;
@@ -142,6 +143,10 @@ void announce(BoardView* view, int cell, QAccessible::Event type) {
     }
 }
 
+// The scaled board is scaled and copied in bands of this many rows: Qt hands a bigger job's
+// rows to its thread pool, and at these sizes the waking and waiting cost more than the work.
+constexpr int kBand = 64;
+
 // The picture as the pieces are read from it: RGB32 and opaque 8-bit indexed pictures as they
 // are (no copy), anything else converted once to RGB32; see-through parts of the player's own
 // picture show the cell colour, as they always have.
@@ -172,6 +177,7 @@ BoardView::BoardView(const core::Board& board, QWidget* parent)
     setAttribute(Qt::WA_AcceptTouchEvents);
     tiles_.resize(board_.cellCount());
     cutIn_.fill(0, board_.cellCount());
+    stale_.fill(false, board_.cellCount());
     for (int i = 0; i < board_.cellCount(); ++i) {
         names_ << core::describeCell(board_, i);
     }
@@ -277,6 +283,7 @@ void BoardView::drawCell(int i) {
 
 void BoardView::setLook(int cell, Look look, const QImage& tile) {
     shown_[cell] = {look, tile};
+    stale_[cell] = true;
     updateCell(cell);
 }
 
@@ -357,8 +364,60 @@ int BoardView::cellAt(QPoint widgetPos) const {
 }
 
 void BoardView::updateCell(int i) {
-    // A pixel more each way: scaled smoothly, a cell's edge blends into its neighbour.
-    update(cellRect(i).adjusted(-1, -1, 1, 1));
+    if (side() == kPictureSide) {
+        update(cellRect(i).adjusted(-1, -1, 1, 1));  // the focus frame's pen may round outwards
+    } else if (i >= 0 && i < board_.cellCount()) {
+        update(reach(board_.grid().square(i)).translated(origin()));
+    }
+}
+
+QRect BoardView::reach(const QRect& r) const {
+    // Scaled pixel x samples the board at (x + 0.5) / k - 0.5 and blends the two pixels
+    // around it; a pixel more each way for rounding.
+    const int s = side();
+    const double k = double(s) / kPictureSide;
+    const int left = int(std::floor((r.left() - 0.5) * k - 0.5)) - 1;
+    const int top = int(std::floor((r.top() - 0.5) * k - 0.5)) - 1;
+    const int right = int(std::ceil((r.right() + 1.5) * k - 0.5)) + 1;
+    const int bottom = int(std::ceil((r.bottom() + 1.5) * k - 0.5)) + 1;
+    return QRect(QPoint(left, top), QPoint(right, bottom)) & QRect(0, 0, s, s);
+}
+
+void BoardView::refreshScaled() {
+    const int s = side();
+    QRegion rescale;
+    if (composed_.isNull()) {
+        composed_ = QImage(kPictureSide, kPictureSide, QImage::Format_RGB32);
+        stale_.fill(true);
+    }
+    if (scaled_.size() != QSize(s, s)) {
+        scaled_ = QImage(s, s, QImage::Format_RGB32);
+        stale_.fill(true);
+    }
+    const bool all = !stale_.contains(false);
+    QPainter cp(&composed_);
+    for (int i = 0; i < board_.cellCount(); ++i) {
+        if (stale_[i]) {
+            const QRect square = board_.grid().square(i);
+            drawCells(cp, square);
+            rescale += reach(square);
+            stale_[i] = false;
+        }
+    }
+    cp.end();
+    if (rescale.isEmpty()) {
+        return;
+    }
+    QPainter sp(&scaled_);
+    sp.setRenderHint(QPainter::SmoothPixmapTransform);
+    // The whole board at once when every cell changed (a new size), so each row is scaled
+    // from the board's left edge as a fresh paint would.
+    for (const QRect& r : all ? QRegion(scaled_.rect()) : rescale) {
+        for (int y = r.top(); y <= r.bottom(); y += kBand) {
+            sp.setClipRect(QRect(r.left(), y, r.width(), std::min(kBand, r.bottom() + 1 - y)));
+            sp.drawImage(scaled_.rect(), composed_);
+        }
+    }
 }
 
 void BoardView::paintEvent(QPaintEvent* e) {
@@ -369,17 +428,19 @@ void BoardView::paintEvent(QPaintEvent* e) {
         p.fillRect(rect(), palette().window());
     }
     if (s == kPictureSide) {
+        composed_ = scaled_ = QImage();  // exact again: the scaled board's memory goes back
         p.translate(o);
         drawCells(p, e->rect().translated(-o));
         p.translate(-o);
     } else {
-        // Scaled as one picture, so no seam opens between the tiles.
-        QImage board(kPictureSide, kPictureSide, QImage::Format_RGB32);
-        QPainter bp(&board);
-        drawCells(bp, board.rect());
-        bp.end();
-        p.setRenderHint(QPainter::SmoothPixmapTransform);
-        p.drawImage(QRect(o, QSize(s, s)), board);
+        refreshScaled();
+        for (const QRect& r : e->region()) {
+            const QRect on = r & QRect(o, QSize(s, s));
+            for (int y = on.top(); y <= on.bottom(); y += kBand) {
+                const QRect band(on.left(), y, on.width(), std::min(kBand, on.bottom() + 1 - y));
+                p.drawImage(band.topLeft(), scaled_, band.translated(-o));
+            }
+        }
     }
     if (touchCell_ >= 0 && board_.carrying()) {
         // The carried tile rides under the finger, as the pointer carries it for the mouse.

@@ -85,6 +85,11 @@ class BoardView : public QWidget {
     void drawCells(QPainter& p, const QRect& dirty) const;
     void updateCell(int i);
     void announceFocus();
+    // The pixels of the scaled board that square `r` of the board (unscaled) reaches: the
+    // smooth filter blends each edge a pixel or two into its neighbours.
+    QRect reach(const QRect& r) const;
+    // Brings the scaled board up to the cells as they are now.
+    void refreshScaled();
 
     const core::Board& board_;
     QList<Shown> shown_;
@@ -101,6 +106,12 @@ class BoardView : public QWidget {
     // than the copying), unless a cell the deal has yet to reach still shows the old tile.
     QList<QImage> tiles_;
     QList<quint32> cutIn_;  // the deal each tile was last cut in
+    // At any other size than 400 x 400: the board composed unscaled, and that scaled as one
+    // picture (so no seam opens between the tiles), kept between paints. A changed cell is
+    // composed again and only what it reaches is scaled anew.
+    QImage composed_;
+    QImage scaled_;
+    QList<bool> stale_;  // cells changed since the scaled board was brought up to date
     QStringList names_;
     int focus_ = 0;
     bool focusByMouse_ = false;
