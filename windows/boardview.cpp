@@ -177,7 +177,6 @@ BoardView::BoardView(const core::Board& board, QWidget* parent)
     setAttribute(Qt::WA_AcceptTouchEvents);
     tiles_.resize(board_.cellCount());
     cutIn_.fill(0, board_.cellCount());
-    stale_.fill(false, board_.cellCount());
     for (int i = 0; i < board_.cellCount(); ++i) {
         names_ << core::describeCell(board_, i);
     }
@@ -283,8 +282,62 @@ void BoardView::drawCell(int i) {
 
 void BoardView::setLook(int cell, Look look, const QImage& tile) {
     shown_[cell] = {look, tile};
-    stale_[cell] = true;
-    updateCell(cell);
+    if (composed_.isNull() || side() == kPictureSide) {
+        composed_ = QImage();  // composed afresh at the next scaled paint
+        updateCell(cell);
+        return;
+    }
+    // Only what changed is scaled anew and painted: a dealt tile with nothing see-through
+    // looks as its piece did, and costs nothing.
+    const QRect changed = composeCell(cell);
+    if (changed.isEmpty()) {
+        return;
+    }
+    const QRect r = reach(changed);
+    rescale_ += r;
+    update(r.translated(origin()));
+    if ((look == Look::Bare || tile.isNull()) && scaled_.size() == QSize(side(), side())) {
+        // A bare cell is one colour, and so is the scaled board where the filter reads
+        // nothing else: filled, not scaled (a tile picked up costs its edges).
+        const QRect inside = within(board_.grid().square(cell));
+        if (!inside.isEmpty()) {
+            QPainter(&scaled_).fillRect(inside, CellColour);
+            rescale_ -= inside;
+        }
+    }
+}
+
+QRect BoardView::composeCell(int cell) {
+    const QRect square = board_.grid().square(cell);
+    const QImage before = composed_.copy(square);
+    QPainter p(&composed_);
+    drawCells(p, square);
+    p.end();
+    int left = square.width(), right = -1, top = -1, bottom = -1;
+    for (int y = 0; y < square.height(); ++y) {
+        const auto* was = reinterpret_cast<const QRgb*>(before.constScanLine(y));
+        const auto* now =
+            reinterpret_cast<const QRgb*>(composed_.constScanLine(square.y() + y)) + square.x();
+        int x = 0;
+        while (x < square.width() && was[x] == now[x]) {
+            ++x;
+        }
+        if (x == square.width()) {
+            continue;
+        }
+        int last = square.width() - 1;
+        while (was[last] == now[last]) {
+            --last;
+        }
+        left = std::min(left, x);
+        right = std::max(right, last);
+        top = top < 0 ? y : top;
+        bottom = y;
+    }
+    if (top < 0) {
+        return {};
+    }
+    return QRect(QPoint(left, top), QPoint(right, bottom)).translated(square.topLeft());
 }
 
 // Cells of a 3 x 3 or 6 x 6 board differ by a pixel, and a tile keeps the size of its own
@@ -383,41 +436,41 @@ QRect BoardView::reach(const QRect& r) const {
     return QRect(QPoint(left, top), QPoint(right, bottom)) & QRect(0, 0, s, s);
 }
 
+QRect BoardView::within(const QRect& r) const {
+    // Both pixels a scaled pixel blends lie in `r`; a pixel less each way for rounding.
+    const double k = double(side()) / kPictureSide;
+    const int left = int(std::ceil((r.left() + 0.5) * k - 0.5)) + 1;
+    const int top = int(std::ceil((r.top() + 0.5) * k - 0.5)) + 1;
+    const int right = int(std::floor((r.right() + 0.5) * k - 0.5)) - 2;
+    const int bottom = int(std::floor((r.bottom() + 0.5) * k - 0.5)) - 2;
+    return QRect(QPoint(left, top), QPoint(right, bottom));
+}
+
 void BoardView::refreshScaled() {
     const int s = side();
-    QRegion rescale;
     if (composed_.isNull()) {
         composed_ = QImage(kPictureSide, kPictureSide, QImage::Format_RGB32);
-        stale_.fill(true);
+        QPainter p(&composed_);
+        drawCells(p, composed_.rect());
+        scaled_ = QImage();
     }
     if (scaled_.size() != QSize(s, s)) {
+        // One rect, so each row is scaled from the board's left edge as a fresh paint would.
         scaled_ = QImage(s, s, QImage::Format_RGB32);
-        stale_.fill(true);
+        rescale_ = scaled_.rect();
     }
-    const bool all = !stale_.contains(false);
-    QPainter cp(&composed_);
-    for (int i = 0; i < board_.cellCount(); ++i) {
-        if (stale_[i]) {
-            const QRect square = board_.grid().square(i);
-            drawCells(cp, square);
-            rescale += reach(square);
-            stale_[i] = false;
-        }
-    }
-    cp.end();
-    if (rescale.isEmpty()) {
+    if (rescale_.isEmpty()) {
         return;
     }
-    QPainter sp(&scaled_);
-    sp.setRenderHint(QPainter::SmoothPixmapTransform);
-    // The whole board at once when every cell changed (a new size), so each row is scaled
-    // from the board's left edge as a fresh paint would.
-    for (const QRect& r : all ? QRegion(scaled_.rect()) : rescale) {
+    QPainter p(&scaled_);
+    p.setRenderHint(QPainter::SmoothPixmapTransform);
+    for (const QRect& r : std::as_const(rescale_)) {
         for (int y = r.top(); y <= r.bottom(); y += kBand) {
-            sp.setClipRect(QRect(r.left(), y, r.width(), std::min(kBand, r.bottom() + 1 - y)));
-            sp.drawImage(scaled_.rect(), composed_);
+            p.setClipRect(QRect(r.left(), y, r.width(), std::min(kBand, r.bottom() + 1 - y)));
+            p.drawImage(scaled_.rect(), composed_);
         }
     }
+    rescale_ = QRegion();
 }
 
 void BoardView::paintEvent(QPaintEvent* e) {

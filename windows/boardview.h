@@ -5,6 +5,7 @@
 
 #include <QImage>
 #include <QList>
+#include <QRegion>
 #include <QWidget>
 
 #include "core/board.h"
@@ -88,7 +89,11 @@ class BoardView : public QWidget {
     // The pixels of the scaled board that square `r` of the board (unscaled) reaches: the
     // smooth filter blends each edge a pixel or two into its neighbours.
     QRect reach(const QRect& r) const;
-    // Brings the scaled board up to the cells as they are now.
+    // The pixels of the scaled board that read from square `r` alone.
+    QRect within(const QRect& r) const;
+    // Draws cell `cell` into the composed board; returns what changed there (board coordinates).
+    QRect composeCell(int cell);
+    // Brings the scaled board up to the composed one.
     void refreshScaled();
 
     const core::Board& board_;
@@ -108,10 +113,10 @@ class BoardView : public QWidget {
     QList<quint32> cutIn_;  // the deal each tile was last cut in
     // At any other size than 400 x 400: the board composed unscaled, and that scaled as one
     // picture (so no seam opens between the tiles), kept between paints. A changed cell is
-    // composed again and only what it reaches is scaled anew.
+    // composed at once and only what its change reaches is scaled anew, at the next paint.
     QImage composed_;
     QImage scaled_;
-    QList<bool> stale_;  // cells changed since the scaled board was brought up to date
+    QRegion rescale_;  // of scaled_, yet to be scaled anew
     QStringList names_;
     int focus_ = 0;
     bool focusByMouse_ = false;
