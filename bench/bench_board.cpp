@@ -1,11 +1,13 @@
-// The board's two hot paths: the deal as the Main window plays it onto the board view (pieces
-// cut, cells drawn and named) and the solved test the 74 ms watch runs on every tick.
+// The board's hot paths: the deal as the Main window plays it onto the board view (pieces
+// cut, cells drawn and named), the view's paints after a swap and through a deal, windowed and
+// at full-screen scales, and the solved test the 74 ms watch runs on every tick.
 //
 // Run with repetitions so medians come out, e.g.
 //   bench_board --benchmark_repetitions=10 --benchmark_report_aggregates_only=true
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
+#include <QEvent>
 #include <QImage>
 #include <optional>
 
@@ -82,6 +84,107 @@ void BM_DecodeAndDeal(benchmark::State& state) {
     benchmark::DoNotOptimize(board.cell(0));
 }
 BENCHMARK(BM_DecodeAndDeal)->Unit(benchmark::kMicrosecond);
+
+// Paints the view as the event loop would after its cells changed, and counts the paints, so a
+// run that painted nothing is told apart from a fast one.
+class Painter : public QObject {
+  public:
+    explicit Painter(BoardView& view) : view_(view) { view_.installEventFilter(this); }
+    void paint() { QCoreApplication::processEvents(); }
+    int paints() const { return paints_; }
+
+  protected:
+    bool eventFilter(QObject*, QEvent* e) override {
+        if (e->type() == QEvent::Paint) {
+            ++paints_;
+        }
+        return false;
+    }
+
+  private:
+    BoardView& view_;
+    int paints_ = 0;
+};
+
+// A 4 x 4 board shown on its own (offscreen) at the board's side in pixels: 400 windowed,
+// 1080 and 2160 as full screen scales it on a 1920 x 1080 and a 3840 x 2160 screen (2.7, 5.4).
+struct Shown {
+    explicit Shown(int side) : view(board), painter(view) {
+        view.resize(side, side);
+        view.show();
+        painter.paint();
+    }
+    core::Board board;
+    BoardView view;
+    Painter painter;
+};
+
+std::string sideLabel(int side) {
+    return QStringLiteral("board %1 px, scale %2")
+        .arg(side)
+        .arg(side / double(core::kPictureSide))
+        .toStdString();
+}
+
+// A swap as the player makes it: a press picks a tile up, a press on another cell drops it
+// there, and the view paints after each press, as the Main window draws the two cells.
+void BM_SwapPaint(benchmark::State& state) {
+    const int side = int(state.range(0));
+    state.SetLabel(sideLabel(side));
+    Shown s(side);
+    core::SystemRandom random;
+    deal(s.board, s.view, galleryImage(), random);
+    s.painter.paint();
+    const auto press = [&s](int cell) {
+        s.board.press(cell, 1);
+        s.view.drawCell(cell);
+        s.view.drawCell(s.board.Held);
+        s.painter.paint();
+    };
+    const int before = s.painter.paints();
+    for (auto _ : state) {
+        press(5);
+        press(10);
+    }
+    if (s.painter.paints() - before < 2 * int(state.iterations())) {
+        state.SkipWithError("the view did not paint after each press");
+    }
+}
+BENCHMARK(BM_SwapPaint)
+    ->Arg(400)
+    ->Arg(1080)
+    ->Arg(2160)
+    ->MeasureProcessCPUTime()
+    ->Unit(benchmark::kMillisecond);
+
+// A Next as the player sees it: the gallery picture dealt onto the shown board, the view
+// painted after every step, as the Main window's deal timer lets it.
+void BM_DealPaint(benchmark::State& state) {
+    const int side = int(state.range(0));
+    state.SetLabel(sideLabel(side));
+    Shown s(side);
+    const QImage source = galleryImage();
+    core::SystemRandom random;
+    const int before = s.painter.paints();
+    for (auto _ : state) {
+        s.board.deal(source);
+        while (const std::optional<core::DealStep> step = s.board.step(random)) {
+            s.view.apply(*step);
+            s.painter.paint();
+        }
+        s.view.dealEnded();
+    }
+    // Most cuts change what their cell shows (a dealt tile may look as its piece did).
+    if (s.painter.paints() - before < s.board.cellCount() / 2 * int(state.iterations())) {
+        state.SkipWithError("the view did not paint through the deal");
+    }
+}
+BENCHMARK(BM_DealPaint)
+    ->Arg(400)
+    ->Arg(1080)
+    ->Arg(2160)
+    ->MeasureProcessCPUTime()
+    ->Unit(benchmark::kMillisecond);
 
 // Puts every tile on its own cell with the player's own moves (pick up, drop = swap).
 void solve(core::Board& board) {

@@ -9,6 +9,7 @@
 #include <QPointer>
 #include <QTouchEvent>
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 
 using core::DealStep;
@@ -141,6 +142,10 @@ void announce(BoardView* view, int cell, QAccessible::Event type) {
         QAccessible::updateAccessibility(&event);
     }
 }
+
+// The scaled board is scaled and copied in bands of this many rows: Qt hands a bigger job's
+// rows to its thread pool, and at these sizes the waking and waiting cost more than the work.
+constexpr int kBand = 64;
 
 // The picture as the pieces are read from it: RGB32 and opaque 8-bit indexed pictures as they
 // are (no copy), anything else converted once to RGB32; see-through parts of the player's own
@@ -277,7 +282,62 @@ void BoardView::drawCell(int i) {
 
 void BoardView::setLook(int cell, Look look, const QImage& tile) {
     shown_[cell] = {look, tile};
-    updateCell(cell);
+    if (composed_.isNull() || side() == kPictureSide) {
+        composed_ = QImage();  // composed afresh at the next scaled paint
+        updateCell(cell);
+        return;
+    }
+    // Only what changed is scaled anew and painted: a dealt tile with nothing see-through
+    // looks as its piece did, and costs nothing.
+    const QRect changed = composeCell(cell);
+    if (changed.isEmpty()) {
+        return;
+    }
+    const QRect r = reach(changed);
+    rescale_ += r;
+    update(r.translated(origin()));
+    if ((look == Look::Bare || tile.isNull()) && scaled_.size() == QSize(side(), side())) {
+        // A bare cell is one colour, and so is the scaled board where the filter reads
+        // nothing else: filled, not scaled (a tile picked up costs its edges).
+        const QRect inside = within(board_.grid().square(cell));
+        if (!inside.isEmpty()) {
+            QPainter(&scaled_).fillRect(inside, CellColour);
+            rescale_ -= inside;
+        }
+    }
+}
+
+QRect BoardView::composeCell(int cell) {
+    const QRect square = board_.grid().square(cell);
+    const QImage before = composed_.copy(square);
+    QPainter p(&composed_);
+    drawCells(p, square);
+    p.end();
+    int left = square.width(), right = -1, top = -1, bottom = -1;
+    for (int y = 0; y < square.height(); ++y) {
+        const auto* was = reinterpret_cast<const QRgb*>(before.constScanLine(y));
+        const auto* now =
+            reinterpret_cast<const QRgb*>(composed_.constScanLine(square.y() + y)) + square.x();
+        int x = 0;
+        while (x < square.width() && was[x] == now[x]) {
+            ++x;
+        }
+        if (x == square.width()) {
+            continue;
+        }
+        int last = square.width() - 1;
+        while (was[last] == now[last]) {
+            --last;
+        }
+        left = std::min(left, x);
+        right = std::max(right, last);
+        top = top < 0 ? y : top;
+        bottom = y;
+    }
+    if (top < 0) {
+        return {};
+    }
+    return QRect(QPoint(left, top), QPoint(right, bottom)).translated(square.topLeft());
 }
 
 // Cells of a 3 x 3 or 6 x 6 board differ by a pixel, and a tile keeps the size of its own
@@ -357,8 +417,60 @@ int BoardView::cellAt(QPoint widgetPos) const {
 }
 
 void BoardView::updateCell(int i) {
-    // A pixel more each way: scaled smoothly, a cell's edge blends into its neighbour.
-    update(cellRect(i).adjusted(-1, -1, 1, 1));
+    if (side() == kPictureSide) {
+        update(cellRect(i).adjusted(-1, -1, 1, 1));  // the focus frame's pen may round outwards
+    } else if (i >= 0 && i < board_.cellCount()) {
+        update(reach(board_.grid().square(i)).translated(origin()));
+    }
+}
+
+QRect BoardView::reach(const QRect& r) const {
+    // Scaled pixel x samples the board at (x + 0.5) / k - 0.5 and blends the two pixels
+    // around it; a pixel more each way for rounding.
+    const int s = side();
+    const double k = double(s) / kPictureSide;
+    const int left = int(std::floor((r.left() - 0.5) * k - 0.5)) - 1;
+    const int top = int(std::floor((r.top() - 0.5) * k - 0.5)) - 1;
+    const int right = int(std::ceil((r.right() + 1.5) * k - 0.5)) + 1;
+    const int bottom = int(std::ceil((r.bottom() + 1.5) * k - 0.5)) + 1;
+    return QRect(QPoint(left, top), QPoint(right, bottom)) & QRect(0, 0, s, s);
+}
+
+QRect BoardView::within(const QRect& r) const {
+    // Both pixels a scaled pixel blends lie in `r`; a pixel less each way for rounding.
+    const double k = double(side()) / kPictureSide;
+    const int left = int(std::ceil((r.left() + 0.5) * k - 0.5)) + 1;
+    const int top = int(std::ceil((r.top() + 0.5) * k - 0.5)) + 1;
+    const int right = int(std::floor((r.right() + 0.5) * k - 0.5)) - 2;
+    const int bottom = int(std::floor((r.bottom() + 0.5) * k - 0.5)) - 2;
+    return QRect(QPoint(left, top), QPoint(right, bottom));
+}
+
+void BoardView::refreshScaled() {
+    const int s = side();
+    if (composed_.isNull()) {
+        composed_ = QImage(kPictureSide, kPictureSide, QImage::Format_RGB32);
+        QPainter p(&composed_);
+        drawCells(p, composed_.rect());
+        scaled_ = QImage();
+    }
+    if (scaled_.size() != QSize(s, s)) {
+        // One rect, so each row is scaled from the board's left edge as a fresh paint would.
+        scaled_ = QImage(s, s, QImage::Format_RGB32);
+        rescale_ = scaled_.rect();
+    }
+    if (rescale_.isEmpty()) {
+        return;
+    }
+    QPainter p(&scaled_);
+    p.setRenderHint(QPainter::SmoothPixmapTransform);
+    for (const QRect& r : std::as_const(rescale_)) {
+        for (int y = r.top(); y <= r.bottom(); y += kBand) {
+            p.setClipRect(QRect(r.left(), y, r.width(), std::min(kBand, r.bottom() + 1 - y)));
+            p.drawImage(scaled_.rect(), composed_);
+        }
+    }
+    rescale_ = QRegion();
 }
 
 void BoardView::paintEvent(QPaintEvent* e) {
@@ -369,17 +481,19 @@ void BoardView::paintEvent(QPaintEvent* e) {
         p.fillRect(rect(), palette().window());
     }
     if (s == kPictureSide) {
+        composed_ = scaled_ = QImage();  // exact again: the scaled board's memory goes back
         p.translate(o);
         drawCells(p, e->rect().translated(-o));
         p.translate(-o);
     } else {
-        // Scaled as one picture, so no seam opens between the tiles.
-        QImage board(kPictureSide, kPictureSide, QImage::Format_RGB32);
-        QPainter bp(&board);
-        drawCells(bp, board.rect());
-        bp.end();
-        p.setRenderHint(QPainter::SmoothPixmapTransform);
-        p.drawImage(QRect(o, QSize(s, s)), board);
+        refreshScaled();
+        for (const QRect& r : e->region()) {
+            const QRect on = r & QRect(o, QSize(s, s));
+            for (int y = on.top(); y <= on.bottom(); y += kBand) {
+                const QRect band(on.left(), y, on.width(), std::min(kBand, on.bottom() + 1 - y));
+                p.drawImage(band.topLeft(), scaled_, band.translated(-o));
+            }
+        }
     }
     if (touchCell_ >= 0 && board_.carrying()) {
         // The carried tile rides under the finger, as the pointer carries it for the mouse.

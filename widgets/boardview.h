@@ -5,6 +5,7 @@
 
 #include <QImage>
 #include <QList>
+#include <QRegion>
 #include <QWidget>
 
 #include "core/board.h"
@@ -83,6 +84,15 @@ class BoardView : public QWidget {
     void drawCells(QPainter& p, const QRect& dirty) const;
     void updateCell(int i);
     void announceFocus();
+    // The pixels of the scaled board that square `r` of the board (unscaled) reaches: the
+    // smooth filter blends each edge a pixel or two into its neighbours.
+    QRect reach(const QRect& r) const;
+    // The pixels of the scaled board that read from square `r` alone.
+    QRect within(const QRect& r) const;
+    // Draws cell `cell` into the composed board; returns what changed there (board coordinates).
+    QRect composeCell(int cell);
+    // Brings the scaled board up to the composed one.
+    void refreshScaled();
 
     const core::Board& board_;
     QList<Shown> shown_;
@@ -99,6 +109,12 @@ class BoardView : public QWidget {
     // than the copying), unless a cell the deal has yet to reach still shows the old tile.
     QList<QImage> tiles_;
     QList<quint32> cutIn_;  // the deal each tile was last cut in
+    // At any other size than 400 x 400: the board composed unscaled, and that scaled as one
+    // picture (so no seam opens between the tiles), kept between paints. A changed cell is
+    // composed at once and only what its change reaches is scaled anew, at the next paint.
+    QImage composed_;
+    QImage scaled_;
+    QRegion rescale_;  // of scaled_, yet to be scaled anew
     QStringList names_;
     int focus_ = 0;
     bool focusByMouse_ = false;

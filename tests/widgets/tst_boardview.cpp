@@ -2,10 +2,12 @@
 // clicks and keys reach cells at any size, and what a screen reader finds on the board.
 #include <QAccessible>
 #include <QAccessibleActionInterface>
+#include <QPainter>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QVBoxLayout>
 #include <QtTest>
+#include <functional>
 #include <memory>
 
 #include "widgets/boardview.h"
@@ -82,6 +84,21 @@ bool near(QRgb a, QRgb b, int tolerance) {
 
 bool framed(const QImage& shown, const QRect& cell) {
     return shown.pixelColor(cell.left() + 4, cell.center().y()) == QColor(0xFF, 0xD2, 0x3F);
+}
+
+// The largest difference of one colour channel between two images of the same size.
+int largestDifference(const QImage& a, const QImage& b) {
+    int most = 0;
+    for (int y = 0; y < a.height(); ++y) {
+        const auto* p = reinterpret_cast<const QRgb*>(a.constScanLine(y));
+        const auto* q = reinterpret_cast<const QRgb*>(b.constScanLine(y));
+        for (int x = 0; x < a.width(); ++x) {
+            most = std::max({most, std::abs(qRed(p[x]) - qRed(q[x])),
+                             std::abs(qGreen(p[x]) - qGreen(q[x])),
+                             std::abs(qBlue(p[x]) - qBlue(q[x]))});
+        }
+    }
+    return most;
 }
 
 }  // namespace
@@ -287,6 +304,83 @@ class TestBoardView : public QObject {
                          qPrintable(QStringLiteral("at %1, %2").arg(x).arg(y)));
             }
         }
+    }
+
+    // At any other size the scaled board is kept between paints: after a pick-up, a swap and
+    // the steps of a new deal, what the window shows is what a fresh paint of the whole board
+    // shows (the exact board, scaled as one picture), blends across the cells' edges included.
+    void scaledBoardKeptBetweenPaints_data() {
+        QTest::addColumn<int>("n");
+        QTest::addColumn<QSize>("size");
+        QTest::newRow("4 x 4 at 1080 (2.7)") << 4 << QSize(1080, 1080);
+        QTest::newRow("4 x 4 at 2160 (5.4)") << 4 << QSize(2160, 2160);
+        QTest::newRow("3 x 3 at 700 x 600") << 3 << QSize(700, 600);
+        QTest::newRow("6 x 6 at 250") << 6 << QSize(250, 250);
+    }
+    void scaledBoardKeptBetweenPaints() {
+        QFETCH(int, n);
+        QFETCH(QSize, size);
+        // The same play on a board at 400 x 400, which shows the exact board.
+        Play play(n, reversedDeal(2 * n * n)), exact(n, reversedDeal(2 * n * n));
+        const auto both = [&](const std::function<void(Play&)>& f) {
+            f(play);
+            f(exact);
+        };
+        both([](Play& p) { p.deal(picture()); });
+        play.view.resize(size);
+        play.view.setFocusPolicy(Qt::NoFocus);  // no focus frame: the board alone is compared
+        play.view.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&play.view));
+        const int side = std::min(size.width(), size.height());
+        const QRect board(QPoint((size.width() - side) / 2, (size.height() - side) / 2),
+                          QSize(side, side));
+        QStringList off;
+        const auto compare = [&](const char* when) {
+            QCoreApplication::processEvents();
+            const QImage shown = play.view.screen()
+                                     ->grabWindow(play.view.winId())
+                                     .toImage()
+                                     .convertToFormat(QImage::Format_RGB32)
+                                     .copy(board);
+            QImage fresh(side, side, QImage::Format_RGB32);
+            QPainter p(&fresh);
+            p.setRenderHint(QPainter::SmoothPixmapTransform);
+            p.drawImage(fresh.rect(), exact.shown());
+            p.end();
+            const int most = largestDifference(shown, fresh);
+            const double mean = wfix::meanDifference(shown, fresh);
+            if (shown.size() != fresh.size() || most > 2 || mean >= 0.01) {
+                off << QStringLiteral("%1: off by up to %2, %3 on average")
+                           .arg(QLatin1String(when))
+                           .arg(most)
+                           .arg(mean);
+            }
+        };
+        compare("dealt");
+        const auto press = [&](int cell) {
+            both([cell](Play& p) {
+                p.board.press(cell, Qt::LeftButton);
+                p.view.drawCell(cell);
+                p.view.drawCell(p.board.held());
+            });
+        };
+        press(n + 1);
+        compare("picked up");
+        press(2 * n + 2);
+        compare("swapped");
+        press(1);
+        press(n);
+        compare("swapped beside each other");
+
+        QImage next = picture().mirrored(true, true);
+        both([&next](Play& p) { p.board.deal(next); });
+        for (int steps = 0; steps < n * n + 3; ++steps) {
+            both([](Play& p) { p.view.apply(*p.board.step(p.random)); });
+            if (steps % 2 == 0) {
+                compare("mid-deal");
+            }
+        }
+        QVERIFY2(off.isEmpty(), qPrintable(off.join(QStringLiteral("; "))));
     }
 
     // A press reaches the cell under it with its button, whatever the modifiers, and the
