@@ -164,7 +164,7 @@ int answerInTheLanguage(const QStringList& arguments) {
     char* argv[] = {name, nullptr};
     QCoreApplication core(argc, argv);
     tessaroInitResources();
-    platform::installTranslations();
+    i18n::installTranslations();
     QCommandLineParser parser;
     defineOptions(parser);
     const Answer answer = answerCommandLine(parser, arguments);
@@ -248,9 +248,9 @@ void noteWhereQtLooks(const QCommandLineParser& parser) {
 QString noSessionLine() {
     QTranslator language;
     const QString code =
-        platform::pickLanguage(qEnvironmentVariable("LANGUAGE"), qEnvironmentVariable("LC_ALL"),
-                               qEnvironmentVariable("LC_MESSAGES"), qEnvironmentVariable("LANG"),
-                               platform::shippedLanguages());
+        i18n::pickLanguage(qEnvironmentVariable("LANGUAGE"), qEnvironmentVariable("LC_ALL"),
+                           qEnvironmentVariable("LC_MESSAGES"), qEnvironmentVariable("LANG"),
+                           i18n::shippedLanguages());
     if (!code.isEmpty()) {
         (void)language.load(QStringLiteral(":/i18n/tessaro_%1.qm").arg(code));
     }
@@ -299,7 +299,7 @@ int main(int argc, char** argv) {
         return answerInTheLanguage(arguments);
     }
 
-    platform::keepLargeBuffersOutOfHeap();
+    desktop::keepLargeBuffersOutOfHeap();
     tessaroInitResources();
     session::noteWhereQtLooks(parser);
     const QtMessageHandler qtSays = qInstallMessageHandler(session::hold);
@@ -318,7 +318,7 @@ int main(int argc, char** argv) {
 
     const int grid = parser.value(QStringLiteral("grid")).toInt();
 
-    platform::installTranslations();
+    i18n::installTranslations();
 
     Game game(grid);
     game.setQuiet(parser.isSet(QStringLiteral("quiet")));
@@ -327,8 +327,8 @@ int main(int argc, char** argv) {
     game.show();
     // The bundled fonts are registered while the card is being mapped: they are in place
     // before its first paint and long before START can be clicked.
-    QTimer::singleShot(0, [] { platform::installFonts(); });
+    QTimer::singleShot(0, [] { desktop::installFonts(); });
     const int rc = QApplication::exec();
-    platform::closeHelp();
+    help::closeHelp();
     return rc;
 }

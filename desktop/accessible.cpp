@@ -4,7 +4,7 @@
 #include <QVariant>
 #include <QWidget>
 
-namespace platform {
+namespace desktop {
 namespace {
 
 const char* const kGameWindow = "tessaroGameWindow";
@@ -68,4 +68,4 @@ void exposeAsGameWindow(QWidget* window) {
     window->setProperty(kGameWindow, true);
 }
 
-}  // namespace platform
+}  // namespace desktop

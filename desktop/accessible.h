@@ -4,7 +4,7 @@
 
 class QWidget;
 
-namespace platform {
+namespace desktop {
 
 // Registers the game's accessibility descriptions; safe to call more than once.
 void installAccessibility();
@@ -13,4 +13,4 @@ void installAccessibility();
 // which a screen reader sees only the children that are shown.
 void exposeAsGameWindow(QWidget* window);
 
-}  // namespace platform
+}  // namespace desktop

@@ -9,7 +9,7 @@
 #define TESSARO_DATA_FROM_BIN ""
 #endif
 
-namespace platform::App {
+namespace desktop::App {
 QString Path() {
     const QString dir = QFileInfo(QCoreApplication::applicationFilePath()).canonicalPath();
     return QDir::cleanPath(dir.isEmpty() ? QCoreApplication::applicationDirPath() : dir);
@@ -33,4 +33,4 @@ QString Title() {
     return QStringLiteral("Tessaro 4.0");
 }
 
-}  // namespace platform::App
+}  // namespace desktop::App

@@ -3,7 +3,7 @@
 
 #include <QString>
 
-namespace platform::App {
+namespace desktop::App {
 
 // The folder of the executable, symlinks resolved, with no trailing separator.
 QString Path();
@@ -17,4 +17,4 @@ QString dataPathFor(const QString& exeDir, const QString& installed);
 // The application title every message box without a caption of its own shows.
 QString Title();
 
-}  // namespace platform::App
+}  // namespace desktop::App

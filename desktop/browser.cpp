@@ -6,7 +6,7 @@
 #include "desktop/app.h"
 #include "desktop/msgbox.h"
 
-namespace platform {
+namespace desktop {
 namespace {
 
 bool openWithDesktop(const QUrl& url) {
@@ -43,4 +43,4 @@ bool openInBrowser(const Services& services, const QUrl& url, QWidget* parent) {
     return opened;
 }
 
-}  // namespace platform
+}  // namespace desktop

@@ -9,7 +9,7 @@
 
 class QWidget;
 
-namespace platform {
+namespace desktop {
 
 // Opens an http or https address in the user's default browser. Any other scheme is refused
 // (false, nothing opened): the help file and the windows only ever mean web pages, and a
@@ -20,4 +20,4 @@ bool openInBrowser(const Services& services, const QUrl& url, QWidget* parent = 
 // True for the addresses openInBrowser will hand on: http or https with a host.
 bool isWebAddress(const QUrl& url);
 
-}  // namespace platform
+}  // namespace desktop

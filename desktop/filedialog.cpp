@@ -15,7 +15,7 @@
 #include <QTreeView>
 #include <algorithm>
 
-namespace platform {
+namespace desktop {
 namespace {
 // Qt's file dialog keeps its history and view state in a settings file under the home folder.
 // The game keeps no settings: the file is pointed at a place where nothing can be created.
@@ -197,4 +197,4 @@ void openFileDialog(const Services& services, QWidget* parent, const OpenRequest
     dialog->show();
 }
 
-}  // namespace platform
+}  // namespace desktop

@@ -8,11 +8,11 @@
 
 #include "desktop/services.h"
 
-namespace platform {
+namespace desktop {
 
 // Shows the dialog modally over `parent` and returns at once. When a file is chosen, `chosen`
 // runs with its path; on Cancel nothing runs. A test's Services::openFile answers instead.
 void openFileDialog(const Services& services, QWidget* parent, const OpenRequest& request,
                     std::function<void(const QString& path)> chosen);
 
-}  // namespace platform
+}  // namespace desktop

@@ -5,7 +5,7 @@
 #include <QResource>
 #include <cmath>
 
-namespace platform {
+namespace desktop {
 
 void installFonts() {
     static bool done = false;
@@ -65,4 +65,4 @@ QFont font(const QString& windowsFace, double points, bool bold) {
     return f;
 }
 
-}  // namespace platform
+}  // namespace desktop

@@ -4,11 +4,11 @@
 
 #include <QFont>
 
-namespace platform {
+namespace desktop {
 
 // Registers the bundled fonts (from the program's resources) once.
 void installFonts();
 // A font for a Windows face name at a size in points (at 96 pixels per inch).
 QFont font(const QString& windowsFace, double points, bool bold = false);
 
-}  // namespace platform
+}  // namespace desktop

@@ -2,7 +2,7 @@
 
 #include <malloc.h>
 
-namespace platform {
+namespace desktop {
 
 void releaseFreedMemory() {
 #if defined(__GLIBC__)
@@ -16,4 +16,4 @@ void keepLargeBuffersOutOfHeap() {
 #endif
 }
 
-}  // namespace platform
+}  // namespace desktop

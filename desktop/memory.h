@@ -1,7 +1,7 @@
 // Keeping a game left open all afternoon small.
 #pragma once
 
-namespace platform {
+namespace desktop {
 
 // Hands memory freed by closed windows and finished decodes back to the system.
 void releaseFreedMemory();
@@ -11,4 +11,4 @@ void releaseFreedMemory();
 // and the next big buffers stay in the heap for good).
 void keepLargeBuffersOutOfHeap();
 
-}  // namespace platform
+}  // namespace desktop

@@ -4,7 +4,7 @@
 
 #include "app.h"
 
-namespace platform {
+namespace desktop {
 
 void MsgBox(const Services& services, const QString& text, const QString& title, QWidget* parent) {
     const QString caption = title.isEmpty() ? App::Title() : title;
@@ -19,4 +19,4 @@ void MsgBox(const Services& services, const QString& text, const QString& title,
     box->show();
 }
 
-}  // namespace platform
+}  // namespace desktop

@@ -6,10 +6,10 @@
 
 #include "desktop/services.h"
 
-namespace platform {
+namespace desktop {
 
 // Shown over the whole game and returns at once; a test's Services::message sees it instead.
 void MsgBox(const Services& services, const QString& text, const QString& title = QString(),
             QWidget* parent = nullptr);
 
-}  // namespace platform
+}  // namespace desktop

@@ -11,9 +11,11 @@
 
 #include "core/random.h"
 
-namespace platform {
-
+namespace sound {
 class Sound;
+}
+
+namespace desktop {
 
 // What the open dialog is asked to show: its filters ("JPEG Images (*.jpg)"), its folder, and
 // the file chosen last time, offered again in its own folder.
@@ -26,7 +28,7 @@ struct OpenRequest {
 // The stand-ins in use. An entry left empty means the real service.
 struct Services {
     // Sound cues and music. Not owned.
-    Sound* sound = nullptr;
+    sound::Sound* sound = nullptr;
     // A message box: sees the text and caption instead of waiting for OK.
     std::function<void(const QString& text, const QString& title)> message;
     // The open-file dialog: the chosen path, or nothing for Cancel.
@@ -37,4 +39,4 @@ struct Services {
     core::RandomSource* random = nullptr;
 };
 
-}  // namespace platform
+}  // namespace desktop

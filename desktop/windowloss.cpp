@@ -7,7 +7,7 @@
 
 #include <xcb/xcb.h>
 
-namespace platform {
+namespace desktop {
 namespace {
 
 class WindowLossWatch : public QAbstractNativeEventFilter {
@@ -46,4 +46,4 @@ void closeWhenDestroyedOutside(QWidget* window) {
     watch->watched << window;
 }
 
-}  // namespace platform
+}  // namespace desktop

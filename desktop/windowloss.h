@@ -4,8 +4,8 @@
 
 #include <QWidget>
 
-namespace platform {
+namespace desktop {
 
 void closeWhenDestroyedOutside(QWidget* window);
 
-}  // namespace platform
+}  // namespace desktop

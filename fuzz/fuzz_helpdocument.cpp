@@ -21,8 +21,8 @@
 
 #include "help/helpdocument.h"
 
-using platform::HelpDocument;
-using platform::HelpPage;
+using help::HelpDocument;
+using help::HelpPage;
 
 namespace {
 
@@ -89,7 +89,7 @@ void check(const HelpPage& page) {
             broken("images only from regular files inside the help folder");
         }
     }
-    platform::HelpTextDocument doc;
+    help::HelpTextDocument doc;
     doc.setImages(page.images);
     doc.setHtml(page.html);
     // The layout's time grows with the square of the longest word: none may pass the cap.

@@ -17,13 +17,13 @@ QImage readBuiltIn(const QString& path) {
 
 }  // namespace
 
-Controller::Controller(int grid, const platform::Services& services, QObject* parent)
+Controller::Controller(int grid, const desktop::Services& services, QObject* parent)
     : QObject(parent), board_(grid), services_(services) {
     timer1_.setInterval(TimerInterval);
     connect(&timer1_, &QTimer::timeout, this, &Controller::Timer1_Timer);
     dealTimer_.setInterval(0);
     connect(&dealTimer_, &QTimer::timeout, this, &Controller::dealStep);
-    connect(&sound(), &platform::Sound::cueEnded, this, &Controller::cueEnded);
+    connect(&sound(), &sound::Sound::cueEnded, this, &Controller::cueEnded);
     picture1_ = readBuiltIn(QStringLiteral(":/art/startup.png"));
 }
 
@@ -41,8 +41,8 @@ core::RandomSource& Controller::random() {
     return services_.random ? *services_.random : systemRandom_;
 }
 
-platform::Sound& Controller::sound() {
-    return services_.sound ? *services_.sound : platform::realSound();
+sound::Sound& Controller::sound() {
+    return services_.sound ? *services_.sound : sound::realSound();
 }
 
 void Controller::setPhase(Phase phase) {
@@ -58,7 +58,7 @@ void Controller::setPhase(Phase phase) {
 
 void Controller::begin() {
     Puzzle();
-    then({Step::Kind::Cue, platform::Cue::Start});
+    then({Step::Kind::Cue, sound::Cue::Start});
     then({Step::Kind::Start});
 }
 
@@ -142,12 +142,12 @@ void Controller::dealStep() {
     runSteps();
 }
 
-void Controller::Roll(platform::Cue cue) {
+void Controller::Roll(sound::Cue cue) {
     if (busy()) {
         then({Step::Kind::Cue, cue});
         return;
     }
-    if (phase_ == Phase::Closed || quiet_ || !sound().play(platform::cueFile(cue))) {
+    if (phase_ == Phase::Closed || quiet_ || !sound().play(sound::cueFile(cue))) {
         return;
     }
     setPhase(Phase::Cue);
@@ -175,7 +175,7 @@ void Controller::Picture2_MouseDown(int index, Qt::MouseButton button) {
     }
     if (busy()) {
         // A press from a screen reader comes whenever it likes: handled on the finished board.
-        then({Step::Kind::Press, platform::Cue::Start, index, button});
+        then({Step::Kind::Press, sound::Cue::Start, index, button});
         return;
     }
     if (board_.press(index, button) == core::Board::Press::Ignored) {
@@ -188,7 +188,7 @@ void Controller::cmdMove_Click(int index) {
     Pn_ = index == 0 ? core::previousPicture(Pn_) : core::nextPicture(Pn_);
     picture1_ = picStore(Pn_);
     Puzzle();
-    then({Step::Kind::Cue, platform::Cue::PictureChange});
+    then({Step::Kind::Cue, sound::Cue::PictureChange});
 }
 
 void Controller::nextGalleryPicture() {
@@ -206,7 +206,7 @@ void Controller::Timer1_Timer() {
     if (phase_ != Phase::Idle || !steps_.empty() || !board_.isSolved()) {
         return;
     }
-    Roll(platform::Cue::Win);
+    Roll(sound::Cue::Win);
     then({Step::Kind::Win});
 }
 

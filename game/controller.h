@@ -37,7 +37,7 @@ class Controller : public QObject {
 
     // A game of `grid` x `grid` tiles (4 when that is no valid size) reaching sound and the
     // random source through `services` (an entry left empty: the real one).
-    explicit Controller(int grid, const platform::Services& services, QObject* parent = nullptr);
+    explicit Controller(int grid, const desktop::Services& services, QObject* parent = nullptr);
     ~Controller() override;
 
     Phase phase() const { return phase_; }
@@ -66,7 +66,7 @@ class Controller : public QObject {
     void Puzzle();
     // Starts a cue; the game's next step waits until it is over (at once when it cannot be
     // played). Asked for while the game is busy, it follows.
-    void Roll(platform::Cue cue);
+    void Roll(sound::Cue cue);
     bool PlayMidiFile(const QString& midiFile);
     bool StopMidi();
 
@@ -102,7 +102,7 @@ class Controller : public QObject {
     struct Step {
         enum class Kind { Deal, Cue, Start, Win, Press };
         Kind kind;
-        platform::Cue cue = platform::Cue::Start;
+        sound::Cue cue = sound::Cue::Start;
         int cell = -1;
         Qt::MouseButton button = Qt::NoButton;
     };
@@ -113,12 +113,12 @@ class Controller : public QObject {
     void dealStep();
     void cueEnded();
     core::RandomSource& random();
-    platform::Sound& sound();
+    sound::Sound& sound();
 
     core::Board board_;
-    platform::Services services_;
+    desktop::Services services_;
     core::SystemRandom systemRandom_;
-    platform::InputHold hold_;
+    game::InputHold hold_;
     Phase phase_ = Phase::Starting;
     std::deque<Step> steps_;
     qint16 Pn_ = 0;

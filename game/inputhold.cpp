@@ -2,7 +2,7 @@
 
 #include <QCoreApplication>
 
-namespace platform {
+namespace game {
 
 InputHold::InputHold() {
     QCoreApplication::instance()->installEventFilter(this);
@@ -54,4 +54,4 @@ bool InputHold::eventFilter(QObject* receiver, QEvent* event) {
     return true;
 }
 
-}  // namespace platform
+}  // namespace game

@@ -8,7 +8,7 @@
 #include <memory>
 #include <vector>
 
-namespace platform {
+namespace game {
 
 class InputHold : public QObject {
     Q_OBJECT
@@ -37,4 +37,4 @@ class InputHold : public QObject {
     std::vector<Waiting> waiting_;
 };
 
-}  // namespace platform
+}  // namespace game

@@ -12,7 +12,7 @@
 
 #include "core/regularfile.h"
 
-namespace platform {
+namespace help {
 namespace {
 
 // The elements a plain help page needs. Keep to these when writing help (any language); a page
@@ -433,4 +433,4 @@ HelpPage HelpDocument::page(const QString& topic) const {
     return html.isEmpty() ? HelpPage{} : checked(html, QFileInfo(path_).absolutePath());
 }
 
-}  // namespace platform
+}  // namespace help

@@ -7,7 +7,7 @@
 #include <QString>
 #include <QTextDocument>
 
-namespace platform {
+namespace help {
 
 // One topic as the viewer may show it: the file's own markup, checked before Qt's rich-text
 // parser sees it, with its images already loaded. A refused page has no html.
@@ -111,4 +111,4 @@ class HelpDocument {
     QString contentsAlias_;  // set when the contents is simply the first topic
 };
 
-}  // namespace platform
+}  // namespace help

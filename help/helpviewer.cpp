@@ -8,7 +8,7 @@
 #include "help/helpwindow.h"
 #include "i18n/language.h"
 
-namespace platform {
+namespace help {
 namespace {
 
 QPointer<HelpWindow>& viewer() {
@@ -18,7 +18,7 @@ QPointer<HelpWindow>& viewer() {
 
 }  // namespace
 
-void showHelpFile(const Services& services, const QString& helpFile, const QString& anchor,
+void showHelpFile(const desktop::Services& services, const QString& helpFile, const QString& anchor,
                   const QWidget* beside) {
     if (!viewer()) {
         viewer() = new HelpWindow(services);
@@ -29,14 +29,15 @@ void showHelpFile(const Services& services, const QString& helpFile, const QStri
     }
     HelpWindow* window = viewer();
     // The page in the player's language where there is one, else the English file.
-    window->request(localizedFile(helpFile), anchor.isEmpty() ? HelpDocument::kContents : anchor);
+    window->request(i18n::localizedFile(helpFile),
+                    anchor.isEmpty() ? HelpDocument::kContents : anchor);
     window->setWindowState(window->windowState() & ~Qt::WindowMinimized);
     window->show();
     window->raise();
     window->activateWindow();
 }
 
-void showHelp(const Services& services, HelpTopic topic, const QWidget* beside) {
+void showHelp(const desktop::Services& services, HelpTopic topic, const QWidget* beside) {
     // The numbered topics keep the numbers the help file has always marked them with.
     QString anchor;
     if (topic == HelpTopic::Ordering) {
@@ -44,7 +45,8 @@ void showHelp(const Services& services, HelpTopic topic, const QWidget* beside) 
     } else if (topic == HelpTopic::License) {
         anchor = HelpDocument::contextTopic(7);
     }
-    showHelpFile(services, App::DataPath() + QStringLiteral("/help/Tessaro.html"), anchor, beside);
+    showHelpFile(services, desktop::App::DataPath() + QStringLiteral("/help/Tessaro.html"), anchor,
+                 beside);
 }
 
 HelpWindow* helpWindow() {
@@ -55,4 +57,4 @@ void closeHelp() {
     delete viewer();
 }
 
-}  // namespace platform
+}  // namespace help

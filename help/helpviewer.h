@@ -7,7 +7,7 @@
 
 class QWidget;
 
-namespace platform {
+namespace help {
 
 class HelpWindow;
 
@@ -19,10 +19,10 @@ enum class HelpTopic { Contents, Ordering, License };
 // itself; the caller is never told and never fails. Links to the web open through `services`.
 // The first time the viewer opens it is placed beside `beside` (the game window), in sight and
 // clear of it where the screen has room.
-void showHelp(const Services& services, HelpTopic topic, const QWidget* beside = nullptr);
+void showHelp(const desktop::Services& services, HelpTopic topic, const QWidget* beside = nullptr);
 
 // The same on any help file, at the topic marked with `anchor` (the contents when empty).
-void showHelpFile(const Services& services, const QString& helpFile, const QString& anchor,
+void showHelpFile(const desktop::Services& services, const QString& helpFile, const QString& anchor,
                   const QWidget* beside = nullptr);
 
 // The one viewer window, or nullptr before the first request. For tests.
@@ -32,4 +32,4 @@ HelpWindow* helpWindow();
 // its way out, tests between cases.
 void closeHelp();
 
-}  // namespace platform
+}  // namespace help

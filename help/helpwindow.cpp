@@ -18,7 +18,7 @@
 #include "desktop/app.h"
 #include "desktop/browser.h"
 
-namespace platform {
+namespace help {
 
 namespace {
 
@@ -63,9 +63,9 @@ QString printable(const QString& name) {
 
 }  // namespace
 
-HelpWindow::HelpWindow(Services services, QWidget* parent)
+HelpWindow::HelpWindow(desktop::Services services, QWidget* parent)
     : QWidget(parent, Qt::Window), services_(std::move(services)) {
-    setWindowTitle(tr("%1 Help").arg(App::Title()));
+    setWindowTitle(tr("%1 Help").arg(desktop::App::Title()));
     // Help is part of the game: an open help window must not keep the game running after its
     // main window has closed.
     setAttribute(Qt::WA_QuitOnClose, false);
@@ -98,7 +98,7 @@ HelpWindow::HelpWindow(Services services, QWidget* parent)
     connect(browser_, &QTextBrowser::anchorClicked, this, &HelpWindow::followLink);
     connect(browser_, &QTextBrowser::highlighted, this, [this](const QUrl& url) {
         // A parent can see where a web link leads before clicking it.
-        setStatus(isWebAddress(url) ? url.toDisplayString() : QString());
+        setStatus(desktop::isWebAddress(url) ? url.toDisplayString() : QString());
     });
 
     contents_->setEnabled(false);
@@ -112,9 +112,9 @@ void HelpWindow::request(const QString& helpFile, const QString& anchor) {
 }
 
 void HelpWindow::followLink(const QUrl& url) {
-    if (isWebAddress(url)) {
+    if (desktop::isWebAddress(url)) {
         setStatus(QString());
-        if (openInBrowser(services_, url, this)) {
+        if (desktop::openInBrowser(services_, url, this)) {
             setStatus(tr("Opened %1 in your web browser.").arg(url.toDisplayString()));
         }
         return;
@@ -320,4 +320,4 @@ QRect HelpWindow::placeBeside(const QRect& anchor, QSize size, const QRect& area
     return best;
 }
 
-}  // namespace platform
+}  // namespace help

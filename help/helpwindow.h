@@ -13,7 +13,7 @@ class QLabel;
 class QPushButton;
 class QTextBrowser;
 
-namespace platform {
+namespace help {
 
 class HelpTextDocument;
 
@@ -21,7 +21,7 @@ class HelpWindow : public QWidget {
     Q_OBJECT
   public:
     // Web links open through `services`' browser.
-    explicit HelpWindow(Services services, QWidget* parent = nullptr);
+    explicit HelpWindow(desktop::Services services, QWidget* parent = nullptr);
 
     // Reads `helpFile` afresh (it may have been fixed or replaced since the last request) and
     // shows the topic holding `anchor`. Problems are shown as a page in the window itself.
@@ -68,7 +68,7 @@ class HelpWindow : public QWidget {
     Place refusedPlace(const HelpPage& refused, const QString& topic) const;
     void setStatus(const QString& text);
 
-    Services services_;
+    desktop::Services services_;
     QTextBrowser* browser_;
     HelpTextDocument* page_;
     QPushButton* contents_;
@@ -80,4 +80,4 @@ class HelpWindow : public QWidget {
     QList<Place> history_;
 };
 
-}  // namespace platform
+}  // namespace help

@@ -8,7 +8,7 @@
 #include <QTranslator>
 #include <memory>
 
-namespace platform {
+namespace i18n {
 namespace {
 
 QString& chosen() {
@@ -203,4 +203,4 @@ QString localizedFile(const QString& path) {
     return path;
 }
 
-}  // namespace platform
+}  // namespace i18n

@@ -4,7 +4,7 @@
 #include <QString>
 #include <QStringList>
 
-namespace platform {
+namespace i18n {
 
 // Picks one of `shipped` (codes such as "de", "pt_BR") the way desktops ask for a language:
 // every entry of LANGUAGE (a colon list) in turn, then the locale named by the first set one
@@ -28,4 +28,4 @@ QString installTranslations();
 // "help/Tessaro.de.html") when such a file exists for the current language, else `path`.
 QString localizedFile(const QString& path);
 
-}  // namespace platform
+}  // namespace i18n

@@ -9,7 +9,7 @@
 #include "sound/sound_midi.h"
 #include "sound/sound_wave.h"
 
-namespace platform {
+namespace sound {
 namespace {
 
 class RealSound : public Sound {
@@ -53,7 +53,7 @@ QString cueFile(Cue cue) {
     const char* name = cue == Cue::Start           ? "start.wav"
                        : cue == Cue::PictureChange ? "drop.wav"
                                                    : "win.wav";
-    return App::DataPath() + QStringLiteral("/audio/") + QLatin1String(name);
+    return desktop::App::DataPath() + QStringLiteral("/audio/") + QLatin1String(name);
 }
 
 Sound& realSound() {
@@ -66,4 +66,4 @@ Sound& realSound() {
     return *real;
 }
 
-}  // namespace platform
+}  // namespace sound

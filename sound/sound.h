@@ -4,7 +4,7 @@
 #include <QObject>
 #include <QString>
 
-namespace platform {
+namespace sound {
 
 // The moments the game marks with a sound.
 enum class Cue { Start, PictureChange, Win };
@@ -40,4 +40,4 @@ class Sound : public QObject {
 // system. A test hands the game a recording fake instead (desktop/services.h).
 Sound& realSound();
 
-}  // namespace platform
+}  // namespace sound

@@ -4,7 +4,7 @@
 
 #include <type_traits>
 
-namespace platform::audio {
+namespace sound::audio {
 namespace {
 
 FluidSynthApi* load() {
@@ -47,4 +47,4 @@ const FluidSynthApi* fluidSynth() {
     return api;
 }
 
-}  // namespace platform::audio
+}  // namespace sound::audio

@@ -5,7 +5,7 @@
 
 #include <fluidsynth.h>
 
-namespace platform::audio {
+namespace sound::audio {
 
 struct FluidSynthApi {
     decltype(&::delete_fluid_audio_driver) delete_fluid_audio_driver;
@@ -31,4 +31,4 @@ struct FluidSynthApi {
 // The library's functions, or nullptr when it cannot be loaded (then music stays silent).
 const FluidSynthApi* fluidSynth();
 
-}  // namespace platform::audio
+}  // namespace sound::audio

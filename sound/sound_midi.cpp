@@ -9,7 +9,7 @@
 #include <QFileInfo>
 #include <QLoggingCategory>
 
-namespace platform::audio {
+namespace sound::audio {
 namespace {
 
 Q_LOGGING_CATEGORY(lcSequencer, "tessaro.sound.midi", QtWarningMsg)
@@ -209,11 +209,11 @@ void Sequencer::endPlayer(bool keepOutput) {
     }
 }
 
-}  // namespace platform::audio
+}  // namespace sound::audio
 
 #else  // built without FluidSynth: no song ever opens, so play and stop report failure
 
-namespace platform::audio {
+namespace sound::audio {
 
 Sequencer::Sequencer() = default;
 Sequencer::~Sequencer() = default;
@@ -231,6 +231,6 @@ bool Sequencer::close() {
     return false;
 }
 
-}  // namespace platform::audio
+}  // namespace sound::audio
 
 #endif

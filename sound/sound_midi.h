@@ -8,7 +8,7 @@ struct _fluid_synth_t;
 struct _fluid_audio_driver_t;
 struct _fluid_player_t;
 
-namespace platform::audio {
+namespace sound::audio {
 
 // One MIDI file open at a time. play() returns at once and the music goes on in FluidSynth's
 // own thread; stop() pauses it, close() ends it.
@@ -54,4 +54,4 @@ class Sequencer {
     QString file_;  // empty when nothing is open
 };
 
-}  // namespace platform::audio
+}  // namespace sound::audio

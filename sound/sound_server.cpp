@@ -6,7 +6,7 @@
 #include <pulse/context.h>
 #include <pulse/mainloop.h>
 
-namespace platform::audio {
+namespace sound::audio {
 namespace {
 
 // Made once and never destroyed (not Q_LOGGING_CATEGORY): a cue's thread may ask the server
@@ -94,4 +94,4 @@ ServerWatch& serverWatch() {
     return *watch;
 }
 
-}  // namespace platform::audio
+}  // namespace sound::audio

@@ -10,7 +10,7 @@
 #include <functional>
 #include <mutex>
 
-namespace platform::audio {
+namespace sound::audio {
 
 enum class ServerAnswer {
     Ready,    // the server took us in: the audio libraries will not hang on it
@@ -49,4 +49,4 @@ class ServerWatch {
 // while the game exits.
 ServerWatch& serverWatch();
 
-}  // namespace platform::audio
+}  // namespace sound::audio

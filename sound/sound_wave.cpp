@@ -14,7 +14,7 @@
 #include "sound_server.h"
 #include "sound_wavefile.h"
 
-namespace platform::audio {
+namespace sound::audio {
 namespace {
 
 Q_LOGGING_CATEGORY(lcWave, "tessaro.sound.wave", QtWarningMsg)
@@ -205,4 +205,4 @@ void CuePlayer::jobEnded(const std::shared_ptr<CueJob>& job, bool played) {
     emit ended(played);
 }
 
-}  // namespace platform::audio
+}  // namespace sound::audio

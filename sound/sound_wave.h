@@ -26,7 +26,7 @@
 #include <QTimer>
 #include <memory>
 
-namespace platform::audio {
+namespace sound::audio {
 
 struct CueJob;
 
@@ -81,4 +81,4 @@ class CuePlayer : public QObject {
     QTimer deadline_;
 };
 
-}  // namespace platform::audio
+}  // namespace sound::audio

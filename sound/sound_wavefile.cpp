@@ -14,7 +14,7 @@
 
 #include "core/regularfile.h"
 
-namespace platform::audio {
+namespace sound::audio {
 namespace {
 
 // Cues are short; a file much bigger than any cue is refused before its header is read.
@@ -308,4 +308,4 @@ std::optional<WaveData> parseWave(const QByteArray& bytes) {
     return readAll(WaveReader::fromBytes(bytes));
 }
 
-}  // namespace platform::audio
+}  // namespace sound::audio

@@ -6,7 +6,7 @@
 #include <memory>
 #include <optional>
 
-namespace platform::audio {
+namespace sound::audio {
 
 // The longest a cue plays. The game's own last 0.3 to 2 s, and nothing answers a click while a
 // cue plays, so a longer file is cut here, with a short fade, instead of holding the game for
@@ -71,4 +71,4 @@ struct WaveData {
 std::optional<WaveData> readWave(const QString& path);
 std::optional<WaveData> parseWave(const QByteArray& bytes);
 
-}  // namespace platform::audio
+}  // namespace sound::audio

@@ -7,7 +7,7 @@
 
 #include "sound/sound.h"
 
-class FakeSound : public platform::Sound {
+class FakeSound : public sound::Sound {
   public:
     QStringList rolled;  // every wave file asked for, in order
     // Runs as a cue starts, so a test can look at the game right then.
@@ -23,7 +23,7 @@ class FakeSound : public platform::Sound {
     bool midiAnswer = true;
 
     // How often the game asked for a cue.
-    int count(platform::Cue cue) const { return int(rolled.count(platform::cueFile(cue))); }
+    int count(sound::Cue cue) const { return int(rolled.count(sound::cueFile(cue))); }
 
     bool play(const QString& waveFile) override {
         rolled << waveFile;

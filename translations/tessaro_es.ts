@@ -439,7 +439,7 @@ Comprueba que el nombre es correcto.</translation>
     </message>
 </context>
 <context>
-    <name>platform::HelpWindow</name>
+    <name>help::HelpWindow</name>
     <message>
         <source>%1 Help</source>
         <translation>Ayuda de %1</translation>

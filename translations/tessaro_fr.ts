@@ -434,7 +434,7 @@ Please verify the correct directory name was given.</source>
     </message>
 </context>
 <context>
-    <name>platform::HelpWindow</name>
+    <name>help::HelpWindow</name>
     <message>
         <source>%1 Help</source>
         <translation>Aide de %1</translation>

@@ -71,7 +71,7 @@ CaptionBar::CaptionBar(QWidget* window, bool minimiseBox)
                                    QCoreApplication::translate(qtContext, "Minimize"));
         connect(minimise_, &QAbstractButton::clicked, window, &QWidget::showMinimized);
     }
-    setFont(platform::font("MS Sans Serif", 8.25, true));
+    setFont(desktop::font("MS Sans Serif", 8.25, true));
     setFixedHeight(kHeight);
     setAccessibleName(window->windowTitle());
     window->installEventFilter(this);

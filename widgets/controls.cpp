@@ -5,9 +5,9 @@
 
 void setUpWindow(QWidget* w, const char* name, QSize client, const QColor& ground) {
     w->setObjectName(name);
-    platform::exposeAsGameWindow(w);
+    desktop::exposeAsGameWindow(w);
     w->setFixedSize(client);
-    w->setFont(platform::font("MS Sans Serif", 8.25));
+    w->setFont(desktop::font("MS Sans Serif", 8.25));
     if (ground.isValid()) {
         QPalette pal = w->palette();
         pal.setColor(QPalette::Window, ground);

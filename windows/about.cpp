@@ -45,7 +45,7 @@ class LinkLabel : public QLabel {
 
 }  // namespace
 
-About::About(const platform::Services& services, QWidget* main)
+About::About(const desktop::Services& services, QWidget* main)
     : QWidget(main, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                         Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
       services_(services) {
@@ -56,7 +56,7 @@ About::About(const platform::Services& services, QWidget* main)
     // The game window's own icon: one set of its pixels for both windows.
     w->setWindowIcon(main ? main->windowIcon() : cubeIcon());
     w->setPalette(QApplication::palette());
-    const QFont plain = platform::font("MS Sans Serif", 8.25);
+    const QFont plain = desktop::font("MS Sans Serif", 8.25);
 
     makeImage(w, "Image1", {16, 16, 319, 92}, QStringLiteral("about_logo.png"))
         ->setFixedSingleBorder(true);
@@ -100,5 +100,5 @@ void About::Command1_Click() {
 
 void About::Label4_Click() {
     // Each click is a new request to the desktop's browser.
-    platform::openInBrowser(services_, QUrl(QString::fromUtf8(maker::HomePage)), this);
+    desktop::openInBrowser(services_, QUrl(QString::fromUtf8(maker::HomePage)), this);
 }

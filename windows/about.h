@@ -17,7 +17,7 @@ class About : public QWidget {
     Q_OBJECT
   public:
     // Belongs to the game window `main`; the home page opens through `services`' browser.
-    About(const platform::Services& services, QWidget* main);
+    About(const desktop::Services& services, QWidget* main);
 
     QLabel* Label4() const { return label4_; }
     ClassicButton* Command1() const { return command1_; }
@@ -25,7 +25,7 @@ class About : public QWidget {
     void Label4_Click();
 
   private:
-    platform::Services services_;
+    desktop::Services services_;
     QLabel* label4_;
     ClassicButton* command1_;
 };

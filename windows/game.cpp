@@ -1,6 +1,6 @@
 #include "game.h"
 
-Game::Game(int grid, platform::Services services) : grid_(grid), services_(std::move(services)) {}
+Game::Game(int grid, desktop::Services services) : grid_(grid), services_(std::move(services)) {}
 
 Game::~Game() {
     delete start_.data();

@@ -15,7 +15,7 @@ class Game : public QObject {
     Q_OBJECT
   public:
     // A game of `grid` x `grid` tiles reaching the world through `services`.
-    explicit Game(int grid, platform::Services services = {});
+    explicit Game(int grid, desktop::Services services = {});
     ~Game() override;
 
     // Shows the Start card.
@@ -35,7 +35,7 @@ class Game : public QObject {
     int grid_;
     bool quiet_ = false;
     bool fullScreen_ = false;
-    platform::Services services_;
+    desktop::Services services_;
     QPointer<Start> start_;  // deletes itself once closed
     std::unique_ptr<Main> main_;
 };

@@ -29,7 +29,7 @@ Hint::Hint(QWidget* main) : QWidget(main, Qt::Window) {
     imgHint_->setFixedSingleBorder(true);
     imgHint_->setAccessibleName(tr("The whole picture"));
     command1_ = makeButton(client, "Command1", {71, 224, 89, 25}, tr("Close"),
-                           QColor(0xFF, 0xFF, 0x80), platform::font("MS Sans Serif", 8.25, true));
+                           QColor(0xFF, 0xFF, 0x80), desktop::font("MS Sans Serif", 8.25, true));
     connect(command1_, &ClassicButton::Click, this, &Hint::Command1_Click);
 }
 

@@ -27,7 +27,7 @@
 #include "windows/placement.h"
 #include "windows/win.h"
 
-Main::Main(int grid, platform::Services services)
+Main::Main(int grid, desktop::Services services)
     : services_(std::move(services)), controller_(new game::Controller(grid, services_, this)) {
     buildWindow();
     hint_ = new Hint(this);
@@ -49,7 +49,7 @@ Main::Main(int grid, platform::Services services)
         raise();
         activateWindow();
         // Once the Start card and the start-up decodes are gone.
-        QTimer::singleShot(0, this, [] { platform::releaseFreedMemory(); });
+        QTimer::singleShot(0, this, [] { desktop::releaseFreedMemory(); });
     });
     connect(c, &game::Controller::dealStepped, this, [this](const core::DealStep& step) {
         picture2_->apply(step);
@@ -79,10 +79,10 @@ void Main::buildWindow() {
                                     Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                                     Qt::WindowCloseButtonHint);
     w->setObjectName("Main");
-    platform::exposeAsGameWindow(w);
+    desktop::exposeAsGameWindow(w);
     setQuiet(false);  // the title
     w->setWindowIcon(cubeIcon());
-    w->setFont(platform::font("MS Sans Serif", 8.25));
+    w->setFont(desktop::font("MS Sans Serif", 8.25));
     QPalette pal = w->palette();
     pal.setColor(QPalette::Window, QColor(0xBE, 0xB8, 0xAD));
     w->setPalette(pal);
@@ -158,15 +158,15 @@ void Main::buildWindow() {
     makeShape(client_, "Shape2", Shape::Rectangle, {41, 41, 418, 418}, QColor(0x68, 0x57, 0x66),
               QColor(0xE0, 0xE0, 0xE0), 2);
     makeLabel(client_, "Label2", tr("Use Your Own Picture !"), {512, 358, 188, 109},
-              platform::font("Comic Sans MS", 12), QColor(0xFF, 0xFF, 0xC0),
+              desktop::font("Comic Sans MS", 12), QColor(0xFF, 0xFF, 0xC0),
               QColor(0x75, 0xB1, 0x63), Qt::AlignTop | Qt::AlignHCenter);
     makeShape(client_, "Shape1", Shape::RoundedRectangle, {499, 68, 212, 269},
               QColor(0x97, 0xA9, 0x8B), QColor(0xDA, 0xC9, 0x85), 5);
     makeImage(client_, "Image1", {527, 98, 32, 32}, QStringLiteral("notepad.png"));
     makeLabel(client_, "Label3", tr("Change Picture"), {566, 104, 115, 24},
-              platform::font("Verdana", 9.75, true), Qt::white, QColor(0x97, 0xA9, 0x8B),
+              desktop::font("Verdana", 9.75, true), Qt::white, QColor(0x97, 0xA9, 0x8B),
               Qt::AlignCenter);
-    const QFont small = platform::font("MS Sans Serif", 8.25, true);
+    const QFont small = desktop::font("MS Sans Serif", 8.25, true);
     const QColor brown(0x80, 0x40, 0x00), grey(0xC6, 0xC6, 0xC6);
     makeLabel(client_, "Label1_1", tr("Next"), {613, 140, 70, 19}, small, brown, grey,
               Qt::AlignCenter);
@@ -175,14 +175,14 @@ void Main::buildWindow() {
     makeImage(client_, "Image3", {496, 30, 218, 57}, QStringLiteral("banner.png"));
 
     // Buttons, in their tab order.
-    const QFont plain = platform::font("MS Sans Serif", 8.25);
+    const QFont plain = desktop::font("MS Sans Serif", 8.25);
     const QColor paleYellow(0xFF, 0xFF, 0xC0);
     cmdHint_ = makeButton(client_, "cmdHint", {530, 261, 155, 54}, tr("Give Me A Hint !"),
-                          QColor(0xFF, 0xC0, 0x80), platform::font("Arial", 12, true));
+                          QColor(0xFF, 0xC0, 0x80), desktop::font("Arial", 12, true));
     cmdHint_->setToolTip(tr("Show Picture Hint"));
     connect(cmdHint_, &ClassicButton::Click, this, &Main::cmdHint_Click);
     cmdLoad_ = makeButton(client_, "cmdLoad", {541, 395, 137, 57}, tr("Load Custom  Image"),
-                          QColor(0xF4, 0xF2, 0xCA), platform::font("Impact", 12));
+                          QColor(0xF4, 0xF2, 0xCA), desktop::font("Impact", 12));
     cmdLoad_->setToolTip(tr("Load Your Own Image"));
     connect(cmdLoad_, &ClassicButton::Click, this, &Main::cmdLoad_Click);
     cmdMove_[1] =
@@ -217,7 +217,7 @@ void Main::buildWindow() {
     w->setAcceptDrops(true);
     w->move(0, 0);
     cmdHint_->setFocus();
-    platform::closeWhenDestroyedOutside(w);
+    desktop::closeWhenDestroyedOutside(w);
 }
 
 void Main::begin() {
@@ -373,15 +373,15 @@ void Main::dropEvent(QDropEvent* e) {
 }
 
 void Main::cmdLoad_Click() {
-    platform::OpenRequest request;
+    desktop::OpenRequest request;
     request.nameFilters = {tr("JPEG Images") + QStringLiteral(" (*.jpg)"),
                            tr("GIF Images") + QStringLiteral(" (*.gif)"),
                            tr("Bitmap Images") + QStringLiteral(" (*.bmp)"),
                            tr("All Images") + QStringLiteral(" (*.jpg *.gif *.bmp)")};
-    request.folder = platform::App::DataPath() + QStringLiteral("/sample");
+    request.folder = desktop::App::DataPath() + QStringLiteral("/sample");
     request.selected = lastPicture_;
     // Cancel changes nothing, even after an earlier choice.
-    platform::openFileDialog(services_, this, request, [this](const QString& path) {
+    desktop::openFileDialog(services_, this, request, [this](const QString& path) {
         lastPicture_ = path;
         playOwnPicture(path);
     });
@@ -391,8 +391,8 @@ void Main::playOwnPicture(const QString& path) {
     // Checked before it replaces anything: a refused file leaves board, Pn and Picture1 alone.
     const core::OwnPicture own = core::readOwnPicture(path);
     if (own.result != core::OwnPictureResult::Accepted) {
-        platform::MsgBox(services_, core::ownPictureMessage(own.result), platform::App::Title(),
-                         this);
+        desktop::MsgBox(services_, core::ownPictureMessage(own.result), desktop::App::Title(),
+                        this);
         return;
     }
     controller_->playOwnPicture(own.image);
@@ -422,18 +422,18 @@ void Main::Exit_Click() {
     close();
 }
 
-void Main::showHelp(platform::HelpTopic topic) {
-    platform::showHelp(services_, topic, this);
+void Main::showHelp(help::HelpTopic topic) {
+    help::showHelp(services_, topic, this);
 }
 
 void Main::Contents_Click() {
-    showHelp(platform::HelpTopic::Contents);
+    showHelp(help::HelpTopic::Contents);
 }
 void Main::Ordering_Click() {
-    showHelp(platform::HelpTopic::Ordering);
+    showHelp(help::HelpTopic::Ordering);
 }
 void Main::License_Click() {
-    showHelp(platform::HelpTopic::License);
+    showHelp(help::HelpTopic::License);
 }
 
 void Main::About1_Click() {

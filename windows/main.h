@@ -42,7 +42,7 @@ class Main : public QWidget {
   public:
     // A game of `grid` x `grid` tiles (4 when that is no valid size), reaching the world
     // through `services` (an entry left empty: the real one).
-    explicit Main(int grid = core::kDefaultGrid, platform::Services services = {});
+    explicit Main(int grid = core::kDefaultGrid, desktop::Services services = {});
     ~Main() override;
 
     static constexpr int ClientWidth = 777;
@@ -106,12 +106,12 @@ class Main : public QWidget {
 
   private:
     void buildWindow();
-    void showHelp(platform::HelpTopic topic);
+    void showHelp(help::HelpTopic topic);
     void drawCarry();
     // Scales the game to the window's size in full screen.
     void fitStage();
 
-    platform::Services services_;
+    desktop::Services services_;
     game::Controller* controller_ = nullptr;
     QString lastPicture_;  // offered again by the open dialog
     bool fullScreen_ = false;

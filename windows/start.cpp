@@ -14,7 +14,7 @@ Start::Start() : QWidget(nullptr, Qt::Tool | Qt::FramelessWindowHint) {
     setAttribute(Qt::WA_DeleteOnClose);
     setUpWindow(w, "Start", {581, 393}, QColor(0x97, 0xA9, 0x8B));
     w->setAccessibleName(QString::fromUtf8(maker::AppTitle));  // no caption: the game's title
-    const QFont plain = platform::font("MS Sans Serif", 8.25);
+    const QFont plain = desktop::font("MS Sans Serif", 8.25);
 
     // From the back to the front.
     makeShape(w, "Shape2", Shape::Rectangle, {344, -8, 249, 306}, QColor(0xE0, 0xB8, 0x6B),
@@ -25,7 +25,7 @@ Start::Start() : QWidget(nullptr, Qt::Tool | Qt::FramelessWindowHint) {
     makeLabel(w, "Label1",
               QString::fromUtf8(maker::Name) + QStringLiteral("\n") +
                   QCoreApplication::translate("maker", maker::TagLine),
-              {400, 200, 137, 25}, platform::font("MS Sans Serif", 8.25, true),
+              {400, 200, 137, 25}, desktop::font("MS Sans Serif", 8.25, true),
               QColor(0x4E, 0x6F, 0x83), QColor(), centredTop)
         ->setWordWrap(true);
     makeLabel(w, "Label4", QString::fromUtf8(maker::WebAddress), {392, 227, 145, 17}, plain,
@@ -43,7 +43,7 @@ Start::Start() : QWidget(nullptr, Qt::Tool | Qt::FramelessWindowHint) {
 
     command1_->setFocus();
     centreOnScreen(w);
-    platform::closeWhenDestroyedOutside(w);
+    desktop::closeWhenDestroyedOutside(w);
 }
 
 void Start::Command1_Click() {

@@ -11,7 +11,7 @@ Win::Win(QWidget* main) : QDialog(main, Qt::Tool | Qt::FramelessWindowHint) {
     setUpWindow(w, "Win", {217, 103}, QColor(0xE0, 0xE0, 0xE0));
     w->setAccessibleName(tr("You Win !"));  // no caption: what it says is its name
     QLabel* label =
-        makeLabel(w, "Label1", tr("You Win !"), {12, 8, 193, 49}, platform::font("Impact", 27.75),
+        makeLabel(w, "Label1", tr("You Win !"), {12, 8, 193, 49}, desktop::font("Impact", 27.75),
                   QColor(0x62, 0x7C, 0x88), QColor(0xFF, 0xFF, 0x00), Qt::AlignCenter);
     label->setFrameStyle(QFrame::Box | QFrame::Plain);
     label->setLineWidth(1);
@@ -20,7 +20,7 @@ Win::Win(QWidget* main) : QDialog(main, Qt::Tool | Qt::FramelessWindowHint) {
                   QStringLiteral("smiley.png"));
     }
     command1_ = makeButton(w, "Command1", {144, 64, 57, 33}, tr("OK !"), QColor(0xE0, 0xE0, 0xE0),
-                           platform::font("Comic Sans MS", 12));
+                           desktop::font("Comic Sans MS", 12));
     connect(command1_, &ClassicButton::Click, this, &Win::Command1_Click);
     command1_->setFocus();
 }

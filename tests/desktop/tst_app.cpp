@@ -40,13 +40,13 @@ class TestApp : public QObject {
                 QVERIFY(dir.mkpath(entry));
             }
         }
-        QCOMPARE(platform::App::dataPathFor(dir.filePath("games"), installed),
+        QCOMPARE(desktop::App::dataPathFor(dir.filePath("games"), installed),
                  dir.filePath(expected));
     }
 
     // In the build folder (where the tests run) the data sits beside the executable.
     void buildFolderKeepsDataBesideTheExecutable() {
-        QCOMPARE(platform::App::DataPath(), platform::App::Path());
+        QCOMPARE(desktop::App::DataPath(), desktop::App::Path());
     }
 };
 

@@ -6,7 +6,7 @@
 #include "desktop/msgbox.h"
 #include "desktop/services.h"
 
-using namespace platform;
+using namespace desktop;
 
 class TestBrowser : public QObject {
     Q_OBJECT

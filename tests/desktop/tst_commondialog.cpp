@@ -51,7 +51,7 @@ class TestCommonDialog : public QObject {
 
     // One real use and a second one: what is listed, what is kept, what is written.
     void realUseListsAnyCaseKeepsTheNameAndWritesNothing() {
-        platform::OpenRequest request;
+        desktop::OpenRequest request;
         request.nameFilters = kFilters;
         request.folder = pictures_.path();
         QString chosenPath;
@@ -70,7 +70,7 @@ class TestCommonDialog : public QObject {
                 ->setText(QStringLiteral("PHOTO.JPG"));
             QMetaObject::invokeMethod(d, "accept");
         });
-        platform::openFileDialog({}, nullptr, request, choose);
+        desktop::openFileDialog({}, nullptr, request, choose);
         QTRY_VERIFY_WITH_TIMEOUT(!chosenPath.isEmpty(), 15000);
         QCOMPARE(shownFilters.first(), QStringLiteral("JPEG Images (*.jpg)"));
         QCOMPARE(jpegs, (QStringList{"PHOTO.JPG", "a.jpg"}));
@@ -85,7 +85,7 @@ class TestCommonDialog : public QObject {
             offered = d->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))->text();
             d->reject();
         });
-        platform::openFileDialog({}, nullptr, request, choose);
+        desktop::openFileDialog({}, nullptr, request, choose);
         QTRY_VERIFY_WITH_TIMEOUT(!offered.isNull(), 15000);
         QTRY_VERIFY(!QApplication::activeModalWidget());
         QVERIFY(chosenPath.isEmpty());

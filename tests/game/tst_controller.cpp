@@ -44,7 +44,7 @@ class TestController : public QObject {
 
     Controller& make(const QList<double>& deal = reversedDeal(), bool quiet = false) {
         random_ = std::make_unique<core::ScriptedRandom>(deal);
-        platform::Services services;
+        desktop::Services services;
         services.sound = &sound_;
         services.random = random_.get();
         game_ = std::make_unique<Controller>(core::kDefaultGrid, services);
@@ -100,7 +100,7 @@ class TestController : public QObject {
         QTRY_COMPARE(started.count(), 1);
         QCOMPARE(dealEnded.count(), 1);
         QCOMPARE(phases_, phases);
-        QCOMPARE(sound_.count(platform::Cue::Start), quiet ? 0 : 1);
+        QCOMPARE(sound_.count(sound::Cue::Start), quiet ? 0 : 1);
         QVERIFY(c.Timer1().isActive());
         QCOMPARE(c.Timer1().interval(), 74);
         QCOMPARE(int(c.Pn()), 0);
@@ -137,7 +137,7 @@ class TestController : public QObject {
         QCOMPARE(int(c.Pn()), to);
         QVERIFY(c.Picture1() == Controller::picStore(to));
         idle(c);
-        QTRY_COMPARE(sound_.count(platform::Cue::PictureChange), 1);
+        QTRY_COMPARE(sound_.count(sound::Cue::PictureChange), 1);
         idle(c);
         QCOMPARE(phases_, (QList<Phase>{Phase::Dealing, Phase::Idle, Phase::Cue, Phase::Idle}));
     }
@@ -198,7 +198,7 @@ class TestController : public QObject {
         QSignalSpy win(&c, &Controller::winDue);
         QTRY_COMPARE(win.count(), 1);
         QCOMPARE(c.phase(), Phase::Won);
-        QCOMPARE(sound_.count(platform::Cue::Win), 1);
+        QCOMPARE(sound_.count(sound::Cue::Win), 1);
         QVERIFY(!c.Timer1().isActive());
         QTest::qWait(3 * Controller::TimerInterval);
         QCOMPARE(win.count(), 1);
@@ -243,7 +243,7 @@ class TestController : public QObject {
         c.cmdMove_Click(1);
         c.cmdMove_Click(1);  // mid-deal
         idle(c);
-        QTRY_COMPARE(sound_.count(platform::Cue::PictureChange), 3);
+        QTRY_COMPARE(sound_.count(sound::Cue::PictureChange), 3);
         idle(c);
         QCOMPARE(ended.count(), 1);
         QCOMPARE(ended.at(0).at(0).value<QImage>(), Controller::picStore(3));
@@ -268,7 +268,7 @@ class TestController : public QObject {
         sound_.silent = true;
         c.cmdMove_Click(1);
         idle(c);
-        QCOMPARE(sound_.count(platform::Cue::PictureChange), 1);
+        QCOMPARE(sound_.count(sound::Cue::PictureChange), 1);
         QVERIFY(!phases_.contains(Phase::Cue));
     }
 

@@ -24,7 +24,8 @@
 #include "help/helpviewer.h"
 #include "help/helpwindow.h"
 
-using namespace platform;
+using namespace desktop;
+using namespace help;
 
 namespace {
 

@@ -7,7 +7,8 @@
 #include "sound/sound_wavefile.h"
 #include "tst_soundfixtures.h"
 
-using namespace platform;
+using namespace desktop;
+using namespace sound;
 
 class TestSound : public QObject {
     Q_OBJECT

@@ -135,7 +135,7 @@ inline qint64 bytesReadHere() {
 // had to tell are then all in the event queue, not yet delivered.
 inline bool cueThreadsFinished() {
     const QDeadlineTimer giveUp(30000);
-    while (platform::audio::CuePlayer::cueThreads() > 0) {
+    while (sound::audio::CuePlayer::cueThreads() > 0) {
         if (giveUp.hasExpired()) {
             return false;
         }
@@ -145,8 +145,8 @@ inline bool cueThreadsFinished() {
 }
 
 // Plays a cue as the game does and waits for its end: true if it played at all.
-inline bool playToEnd(platform::Sound& sound, const QString& file) {
-    QSignalSpy ended(&sound, &platform::Sound::cueEnded);
+inline bool playToEnd(sound::Sound& sound, const QString& file) {
+    QSignalSpy ended(&sound, &sound::Sound::cueEnded);
     if (!sound.play(file)) {
         return false;
     }

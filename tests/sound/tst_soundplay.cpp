@@ -12,7 +12,7 @@
 #include "sound/sound_wavefile.h"
 #include "tst_soundfixtures.h"
 
-using namespace platform;
+using namespace sound;
 
 #ifdef TESSARO_HAVE_FLUIDSYNTH
 constexpr bool kBuiltWithMidi = true;

@@ -12,7 +12,7 @@
 #include "sound/sound_server.h"
 #include "tst_soundfixtures.h"
 
-using namespace platform;
+using namespace sound;
 using audio::ServerAnswer;
 
 #ifdef TESSARO_HAVE_FLUIDSYNTH

@@ -30,7 +30,7 @@ QString speak(const QString& language) {
     qunsetenv("LC_MESSAGES");
     qunsetenv("LANG");
     qputenv("LANGUAGE", language.toUtf8());
-    return platform::installTranslations();
+    return i18n::installTranslations();
 }
 
 }  // namespace
@@ -94,7 +94,7 @@ class TestFileDialog : public QObject {
         game.show();
         QVERIFY(QTest::qWaitForWindowExposed(&game));
 
-        platform::OpenRequest open;
+        desktop::OpenRequest open;
         open.nameFilters = QStringList{"JPEG Images (*.jpg)", "GIF Images (*.gif)",
                                        "Bitmap Images (*.bmp)", "All Images (*.jpg *.gif *.bmp)"};
         open.folder = pictures_.path();
@@ -154,7 +154,7 @@ class TestFileDialog : public QObject {
             }
         });
         bool chosen = false;
-        platform::openFileDialog({}, &game, open, [&chosen](const QString&) { chosen = true; });
+        desktop::openFileDialog({}, &game, open, [&chosen](const QString&) { chosen = true; });
         QTRY_VERIFY_WITH_TIMEOUT(shown, 10000);
         // Cancelled: nothing chosen, and the dialog is gone, not just hidden.
         QVERIFY(!chosen);

@@ -45,7 +45,7 @@ QString speak(const QByteArray& language, const QByteArray& lang = QByteArray())
     qunsetenv("LC_MESSAGES");
     lang.isEmpty() ? qunsetenv("LANG") : qputenv("LANG", lang);
     language.isEmpty() ? qunsetenv("LANGUAGE") : qputenv("LANGUAGE", language);
-    return platform::installTranslations();
+    return i18n::installTranslations();
 }
 
 // Every window of the game, made in the language now installed: Main shown; the Start card
@@ -101,7 +101,7 @@ int inkOutside(const QRect& room, int flags, const QString& text, const QFont& f
 // the views' names, the column headings, the folder's type, the sidebar's first place and
 // the context menus' items.
 QMap<QString, QString> openDialogWords(const QString& folder) {
-    platform::OpenRequest open;  // Qt's own dialog: no stand-in
+    desktop::OpenRequest open;  // Qt's own dialog: no stand-in
     open.nameFilters = QStringList{QStringLiteral("JPEG Images (*.jpg)")};
     open.folder = folder;
     QMap<QString, QString> words;
@@ -153,7 +153,7 @@ QMap<QString, QString> openDialogWords(const QString& folder) {
             }
         }
     });
-    platform::openFileDialog({}, nullptr, open, {});
+    desktop::openFileDialog({}, nullptr, open, {});
     (void)QTest::qWaitFor([&] { return done; }, 10000);
     words.remove(QString());  // the dialog's nameless labels, if any
     return words;
@@ -186,7 +186,7 @@ class TestLanguage : public QObject {
   private slots:
     void initTestCase() {
         Fixture::initCase();
-        QCOMPARE(platform::shippedLanguages().size(), kLanguages.size() - 1);
+        QCOMPARE(i18n::shippedLanguages().size(), kLanguages.size() - 1);
     }
     void init() {
         if (openIn_.isEmpty()) {  // the fit test's windows stay open from row to row
@@ -317,8 +317,8 @@ class TestLanguage : public QObject {
         QFETCH(QString, lcMessages);
         QFETCH(QString, lang);
         QFETCH(QString, expected);
-        QCOMPARE(platform::pickLanguage(language, lcAll, lcMessages, lang,
-                                        {"de", "es", "fr", "it", "nl", "pl", "pt_BR", "sv"}),
+        QCOMPARE(i18n::pickLanguage(language, lcAll, lcMessages, lang,
+                                    {"de", "es", "fr", "it", "nl", "pl", "pt_BR", "sv"}),
                  expected);
     }
 
@@ -350,10 +350,10 @@ class TestLanguage : public QObject {
             QCOMPARE(QCoreApplication::translate("QPlatformTheme", "Cancel"), e.qtCancel);
             // The help page in the language, with the viewer's own buttons.
             action(m, "Contents")->trigger();
-            QVERIFY(platform::helpWindow());
-            QVERIFY2(platform::helpWindow()->displayedText().startsWith(e.helpPage),
-                     qPrintable(platform::helpWindow()->displayedText().left(60)));
-            QCOMPARE(platform::helpWindow()->findChild<QPushButton*>("contents")->text(),
+            QVERIFY(help::helpWindow());
+            QVERIFY2(help::helpWindow()->displayedText().startsWith(e.helpPage),
+                     qPrintable(help::helpWindow()->displayedText().left(60)));
+            QCOMPARE(help::helpWindow()->findChild<QPushButton*>("contents")->text(),
                      e.helpContents);
             closeAll();
             fx_.setUp();
@@ -425,13 +425,13 @@ class TestLanguage : public QObject {
         const QString english = dir.filePath("Tessaro.html");
         QFile(english).open(QIODevice::WriteOnly);
         speak("pt_BR");
-        QCOMPARE(platform::localizedFile(english), english);  // no page of its own yet
+        QCOMPARE(i18n::localizedFile(english), english);  // no page of its own yet
         QFile(dir.filePath("Tessaro.pt.html")).open(QIODevice::WriteOnly);
-        QCOMPARE(platform::localizedFile(english), dir.filePath("Tessaro.pt.html"));
+        QCOMPARE(i18n::localizedFile(english), dir.filePath("Tessaro.pt.html"));
         QFile(dir.filePath("Tessaro.pt_BR.html")).open(QIODevice::WriteOnly);
-        QCOMPARE(platform::localizedFile(english), dir.filePath("Tessaro.pt_BR.html"));
+        QCOMPARE(i18n::localizedFile(english), dir.filePath("Tessaro.pt_BR.html"));
         speak("", "C");
-        QCOMPARE(platform::localizedFile(english), english);
+        QCOMPARE(i18n::localizedFile(english), english);
     }
 
     // The help window's error page names the file in the language's own quote marks; the raw
@@ -454,7 +454,7 @@ class TestLanguage : public QObject {
         QCOMPARE(speak(language.toUtf8()), language == u"en" ? QString() : language);
         QTemporaryDir dir;
         const QString missing = dir.filePath("help/Tessaro.html");
-        platform::HelpWindow window({});
+        help::HelpWindow window({});
         window.request(missing, "contents");
         const QString text = window.findChild<QTextBrowser*>()->document()->toRawText();
         QVERIFY2(text.contains(quoted.arg(missing)), qPrintable(text));

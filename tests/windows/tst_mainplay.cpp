@@ -37,7 +37,7 @@ QString makeFile(const QTemporaryDir& dir, const QString& spec) {
         return kDataDir + arg;
     }
     if (kind == u"sample") {
-        return platform::App::DataPath() + QStringLiteral("/sample/") + arg;
+        return desktop::App::DataPath() + QStringLiteral("/sample/") + arg;
     }
     if (kind == u"missing") {
         return dir.filePath(QStringLiteral("gone.jpg"));
@@ -337,7 +337,7 @@ class TestMainPlay : public QObject {
             bool cellsNew = false;
         } atCue;
         fx_.sound.onRoll = [&](const QString& file) {
-            if (file == platform::cueFile(platform::Cue::PictureChange)) {
+            if (file == sound::cueFile(sound::Cue::PictureChange)) {
                 QString why;
                 ++atCue.cues;
                 atCue.dealing = m.board().dealing();
@@ -381,7 +381,7 @@ class TestMainPlay : public QObject {
             clickAndSettle(m, m.cmdMove(1));
         }
         clickAndSettle(m, m.cmdMove(0));
-        QCOMPARE(fx_.sound.count(platform::Cue::PictureChange), 4);
+        QCOMPARE(fx_.sound.count(sound::Cue::PictureChange), 4);
         QCOMPARE(int(m.controller().Pn()), 2);
     }
 
@@ -494,7 +494,7 @@ class TestMainPlay : public QObject {
         };
         QList<Seen> seen;
         fx_.sound.onRoll = [&](const QString& file) {
-            if (file == platform::cueFile(platform::Cue::Win)) {
+            if (file == sound::cueFile(sound::Cue::Win)) {
                 seen.append(Seen{});
                 seen.last().winUpAtCue = m.win()->isVisible();
             }
@@ -506,7 +506,7 @@ class TestMainPlay : public QObject {
             }
             Seen& s = seen.last();
             s.timerOn = m.controller().Timer1().isActive();
-            s.cuesAtShow = fx_.sound.count(platform::Cue::Win);
+            s.cuesAtShow = fx_.sound.count(sound::Cue::Win);
             s.pnAtShow = m.controller().Pn();
             const quint32 deal = m.board().dealNumber();
             auto c = std::make_shared<QMetaObject::Connection>();
@@ -632,18 +632,18 @@ class TestMainPlay : public QObject {
             QCOMPARE(fx_.messages.first().title, QStringLiteral("Tessaro 4.0"));
         }
         QCOMPARE(int(m.controller().Pn()), 7);
-        QCOMPARE(fx_.sound.count(platform::Cue::PictureChange), 0);  // no cue for own pictures
+        QCOMPARE(fx_.sound.count(sound::Cue::PictureChange), 0);  // no cue for own pictures
     }
 
     // With no sound at all (audio folder gone, no device) the game goes exactly as before.
     void withoutSoundEverythingHappensAsBefore() {
         fx_.sound.silent = true;
         Main& m = fx_.shownMain();
-        QCOMPARE(fx_.sound.count(platform::Cue::Start), 1);
+        QCOMPARE(fx_.sound.count(sound::Cue::Start), 1);
         clickAndSettle(m, m.cmdMove(1));
         QCOMPARE(int(m.controller().Pn()), 1);
         QVERIFY(m.controller().Picture1() == game::Controller::picStore(1));
-        QCOMPARE(fx_.sound.count(platform::Cue::PictureChange), 1);
+        QCOMPARE(fx_.sound.count(sound::Cue::PictureChange), 1);
         QTRY_VERIFY(m.controller().Timer1().isActive());
         WinWatcher watcher(m);
         watcher.act = [](Win& win) { click(win.Command1()); };
@@ -651,7 +651,7 @@ class TestMainPlay : public QObject {
         QTRY_COMPARE_WITH_TIMEOUT(watcher.appearances, 1, 10000);
         QTRY_VERIFY(!m.win()->isVisible());
         QCOMPARE(int(m.controller().Pn()), 2);
-        QCOMPARE(fx_.sound.count(platform::Cue::Win), 1);
+        QCOMPARE(fx_.sound.count(sound::Cue::Win), 1);
         QCOMPARE(fx_.sound.played, 0);  // a failed open plays nothing
         QVERIFY(fx_.messages.isEmpty());
     }
@@ -671,10 +671,10 @@ class TestMainPlay : public QObject {
         QVERIFY(m.board().carrying());
         QTest::qWait(400);
         QCOMPARE(watcher.appearances, 0);
-        QCOMPARE(fx_.sound.count(platform::Cue::Win), 0);
+        QCOMPARE(fx_.sound.count(sound::Cue::Win), 0);
         press(m, 0);
         QTRY_COMPARE_WITH_TIMEOUT(watcher.appearances, 1, 10000);
-        QCOMPARE(fx_.sound.count(platform::Cue::Win), 1);
+        QCOMPARE(fx_.sound.count(sound::Cue::Win), 1);
     }
 
     // The window system delivers clicks queued behind a close to the closed window until it is
@@ -736,7 +736,7 @@ class TestMainPlay : public QObject {
         QTRY_COMPARE_WITH_TIMEOUT(watcher.appearances, 2, 10000);
         QTRY_VERIFY(!m.win()->isVisible());
         QCOMPARE(pnAtShow, (QList<int>{0, 0}));
-        QCOMPARE(fx_.sound.count(platform::Cue::Win), 2);
+        QCOMPARE(fx_.sound.count(sound::Cue::Win), 2);
         QCOMPARE(int(m.controller().Pn()), 1);
     }
 

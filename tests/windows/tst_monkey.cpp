@@ -192,7 +192,7 @@ class TestMonkey : public QObject {
     std::mt19937_64 winRng_;
     std::optional<core::SeededRandom> dealRandom_;
     FakeSound sound_;  // cues end the moment they start
-    platform::Services fakes_;
+    desktop::Services fakes_;
     std::unique_ptr<Main> main_;
     QTemporaryDir dir_;
     QList<OwnFile> files_;
@@ -296,7 +296,7 @@ void TestMonkey::initTestCase() {
     QApplication::setQuitOnLastWindowClosed(false);
     previousHandler = qInstallMessageHandler(quietRaise);
     tessaroInitResources();
-    platform::installFonts();
+    desktop::installFonts();
     QVERIFY(dir_.isValid());
 
     seed_ = monkeySeed();
@@ -330,11 +330,11 @@ void TestMonkey::initTestCase() {
     }
 
     sound_.onRoll = [this](const QString& file) {
-        if (file == platform::cueFile(platform::Cue::Win)) {
+        if (file == sound::cueFile(sound::Cue::Win)) {
             onWinCue();
         }
     };
-    platform::Services& fakes = fakes_;
+    desktop::Services& fakes = fakes_;
     fakes.sound = &sound_;
     fakes.message = [this](const QString& text, const QString& title) {
         ++messages_;
@@ -343,7 +343,7 @@ void TestMonkey::initTestCase() {
     };
     // Enter on a focused button clicks it later, so the dialog may come up between events:
     // it answers at random every time, and remembers what it said.
-    fakes.openFile = [this](const platform::OpenRequest&) -> std::optional<QString> {
+    fakes.openFile = [this](const desktop::OpenRequest&) -> std::optional<QString> {
         if (chance(15)) {
             lastAnswer_.reset();
             return std::nullopt;
@@ -361,7 +361,7 @@ void TestMonkey::initTestCase() {
 void TestMonkey::cleanupTestCase() {
     qInstallMessageHandler(previousHandler);
     main_.reset();
-    platform::closeHelp();
+    help::closeHelp();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QCoreApplication::processEvents();
 }
@@ -575,7 +575,7 @@ void TestMonkey::loadOwnPicture(bool throughDialog) {
         return;
     }
     const QString want = core::ownPictureMessage(files_.at(*lastAnswer_).expected);
-    if (messages_ != messages + 1 || lastMessage_ != want || lastTitle_ != platform::App::Title()) {
+    if (messages_ != messages + 1 || lastMessage_ != want || lastTitle_ != desktop::App::Title()) {
         fail(QStringLiteral("%1 brought %2 message(s), the last \"%3\" / \"%4\", not \"%5\"")
                  .arg(files_.at(*lastAnswer_).name)
                  .arg(messages_ - messages)

@@ -18,7 +18,7 @@ namespace {
 const QString kHomePage = QStringLiteral("https://www.pebblewick.example/");
 
 QString helpPath() {
-    return platform::App::DataPath() + QStringLiteral("/help/Tessaro.html");
+    return desktop::App::DataPath() + QStringLiteral("/help/Tessaro.html");
 }
 
 // Hides the game's help file for one test and always puts it back.
@@ -50,7 +50,7 @@ int visibleWindowsNamed(const QString& name) {
 int helpWindows() {
     int n = 0;
     for (QWidget* w : QApplication::topLevelWidgets()) {
-        n += qobject_cast<platform::HelpWindow*>(w) ? 1 : 0;
+        n += qobject_cast<help::HelpWindow*>(w) ? 1 : 0;
     }
     return n;
 }
@@ -100,7 +100,7 @@ class TestWindows : public QObject {
             events << (start->isVisible() ? "Start still up" : "Start closed");
         });
         fx_.sound.onRoll = [&](const QString& file) {
-            if (file == platform::cueFile(platform::Cue::Start)) {
+            if (file == sound::cueFile(sound::Cue::Start)) {
                 events << (game.start() && game.start()->isVisible() ? "start cue with Start up"
                                                                      : "start cue");
             }
@@ -114,7 +114,7 @@ class TestWindows : public QObject {
         QTRY_COMPARE(QApplication::activeWindow(), &m);
         QTest::qWait(50);
         QVERIFY(!over);
-        QCOMPARE(fx_.sound.count(platform::Cue::Start), 1);
+        QCOMPARE(fx_.sound.count(sound::Cue::Start), 1);
     }
 
     // Steps: open (the hint button), close (its Close button), x (a close from the window
@@ -192,7 +192,7 @@ class TestWindows : public QObject {
         Main& m = fx_.shownMain();
         action(m, item.toLatin1().constData())->trigger();
 
-        platform::HelpWindow* viewer = platform::helpWindow();
+        help::HelpWindow* viewer = help::helpWindow();
         QVERIFY(viewer);
         QCOMPARE(viewer->helpFile(), helpPath());
         QVERIFY(viewer->isVisible());
@@ -202,7 +202,7 @@ class TestWindows : public QObject {
         // Asking again, or for another topic, reuses the one viewer.
         action(m, "Contents")->trigger();
         action(m, item.toLatin1().constData())->trigger();
-        QCOMPARE(platform::helpWindow(), viewer);
+        QCOMPARE(help::helpWindow(), viewer);
         QCOMPARE(helpWindows(), 1);
         QCOMPARE(viewer->currentTopic(), topic);
         QCOMPARE(fx_.messages.size(), 0);
@@ -221,7 +221,7 @@ class TestWindows : public QObject {
         QVERIFY(hidden.ok());
         action(m, "Ordering")->trigger();
 
-        platform::HelpWindow* viewer = platform::helpWindow();
+        help::HelpWindow* viewer = help::helpWindow();
         QVERIFY(viewer);
         QVERIFY(viewer->isVisible());
         QCOMPARE(viewer->currentTopic(), QString());

@@ -116,7 +116,7 @@ class Fixture {
     static void initCase() {
         QApplication::setQuitOnLastWindowClosed(false);
         tessaroInitResources();
-        platform::installFonts();
+        desktop::installFonts();
     }
 
     // `n`: the board size of the Main window the test creates.
@@ -141,20 +141,20 @@ class Fixture {
 
     void tearDown() {
         main.reset();
-        platform::closeHelp();
+        help::closeHelp();
         // Let deferred deletes of this test run out here, not in the next test.
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QCoreApplication::processEvents();
         sound.onRoll = {};
     }
 
-    platform::Services fakes() {
-        platform::Services fakes;
+    desktop::Services fakes() {
+        desktop::Services fakes;
         fakes.sound = &sound;
         fakes.message = [this](const QString& text, const QString& title) {
             messages << Message{text, title};
         };
-        fakes.openFile = [this](const platform::OpenRequest& d) {
+        fakes.openFile = [this](const desktop::OpenRequest& d) {
             dialogSeen.filters = d.nameFilters;
             dialogSeen.initDir = d.folder;
             dialogSeen.selected = d.selected;
