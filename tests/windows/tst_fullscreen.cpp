@@ -28,15 +28,18 @@ QScreen* screenNamed(const QString& name) {
 
 class TestFullScreen : public QObject {
     Q_OBJECT
-    Fixture fx_;
+    std::unique_ptr<Fixture> fx_ = std::make_unique<Fixture>();  // made fresh for each test
 
   private slots:
     void initTestCase() {
         Fixture::initCase();
         QVERIFY(screenNamed("wide"));
     }
-    void init() { fx_.setUp(); }
-    void cleanup() { fx_.tearDown(); }
+    void init() {
+        fx_ = std::make_unique<Fixture>();
+        fx_->setUp();
+    }
+    void cleanup() { fx_->tearDown(); }
 
     // Full screen: the whole game scaled uniformly to the screen and centred on the game's
     // ground; a click at a scaled cell swaps the right tiles, the board shows the picture at
@@ -49,8 +52,8 @@ class TestFullScreen : public QObject {
     }
     void fullScreen() {
         QFETCH(QString, name);
-        fx_.setUp(solvedDeal());
-        Main& m = fx_.shownMain();
+        fx_->setUp(solvedDeal());
+        Main& m = fx_->shownMain();
         QVERIFY(QTest::qWaitForWindowActive(&m));
         QScreen* on = screenNamed(name);
         QVERIFY(on);
@@ -151,7 +154,7 @@ class TestFullScreen : public QObject {
     // A full-screen state the window system gives (its own key or menu) is the game's full
     // screen, and its way back the game's way back; maximising is still undone.
     void followsTheWindowSystem() {
-        Main& m = fx_.shownMain();
+        Main& m = fx_->shownMain();
         const QSize windowed = m.size();
         m.windowHandle()->setScreen(screenNamed("wide"));
         m.windowHandle()->setWindowStates(Qt::WindowFullScreen);

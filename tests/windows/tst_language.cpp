@@ -174,13 +174,13 @@ QStringList menuTitles(Main& m) {
 
 class TestLanguage : public QObject {
     Q_OBJECT
-    Fixture fx_;
+    std::unique_ptr<Fixture> fx_ = std::make_unique<Fixture>();  // made fresh for each test
     std::unique_ptr<Start> start_;
     QString openIn_;  // the language the windows were opened in by the fit test
 
     void closeAll() {
         start_.reset();
-        fx_.tearDown();
+        fx_->tearDown();
     }
 
   private slots:
@@ -190,7 +190,8 @@ class TestLanguage : public QObject {
     }
     void init() {
         if (openIn_.isEmpty()) {  // the fit test's windows stay open from row to row
-            fx_.setUp();
+            fx_ = std::make_unique<Fixture>();
+            fx_->setUp();
         }
     }
     void cleanup() {
@@ -337,7 +338,7 @@ class TestLanguage : public QObject {
         };
         for (const Expect& e : runs) {
             speak(e.language, e.lang);
-            Main& m = openAllWindows(fx_, start_);
+            Main& m = openAllWindows(*fx_, start_);
             QCOMPARE(start_->Command1()->text(), e.start);
             QVERIFY2(menuTitles(m).contains(e.help), qPrintable(menuTitles(m).join('|')));
             QCOMPARE(m.cmdHint()->accessibleName(), e.hint);
@@ -356,11 +357,11 @@ class TestLanguage : public QObject {
             QCOMPARE(help::helpWindow()->findChild<QPushButton*>("contents")->text(),
                      e.helpContents);
             closeAll();
-            fx_.setUp();
+            fx_->setUp();
         }
 
         // The C locale shows the English captions exactly, blanks included.
-        Main& m = openAllWindows(fx_, start_);
+        Main& m = openAllWindows(*fx_, start_);
         QCOMPARE(menuTitles(m),
                  (QStringList{"File    ", "Exit", " Help", "How to Use", "Ordering Information",
                               "License Agreement", "About"}));
@@ -483,12 +484,12 @@ class TestLanguage : public QObject {
         QFETCH(QString, control);
         if (openIn_ != language) {  // rows come language by language
             closeAll();
-            fx_.setUp();
+            fx_->setUp();
             QCOMPARE(speak(language.toUtf8()), language == u"en" ? QString() : language);
-            openAllWindows(fx_, start_);
+            openAllWindows(*fx_, start_);
             openIn_ = language;
         }
-        QWidget* w = windowOf(*fx_.main, *start_, window)->findChild<QWidget*>(control);
+        QWidget* w = windowOf(*fx_->main, *start_, window)->findChild<QWidget*>(control);
         QVERIFY(w);
         QString text;
         QRect room;

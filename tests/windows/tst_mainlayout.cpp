@@ -61,15 +61,18 @@ const QString kComic = QStringLiteral("Comic Neue");
 
 class TestMainLayout : public QObject {
     Q_OBJECT
-    Fixture fx_;
+    std::unique_ptr<Fixture> fx_ = std::make_unique<Fixture>();  // made fresh for each test
     std::unique_ptr<Start> start_;
 
   private slots:
     void initTestCase() { Fixture::initCase(); }
-    void init() { fx_.setUp(); }
+    void init() {
+        fx_ = std::make_unique<Fixture>();
+        fx_->setUp();
+    }
     void cleanup() {
         start_.reset();
-        fx_.tearDown();
+        fx_->tearDown();
     }
 
     void mainControls_data() {
@@ -139,7 +142,7 @@ class TestMainLayout : public QObject {
         QFETCH(bool, bold);
         QFETCH(QString, tip);
 
-        Main& m = fx_.shownMain();
+        Main& m = fx_->shownMain();
         QWidget* w = child<QWidget>(&m, name);
         QVERIFY(w);
         QCOMPARE(w->parentWidget(), client(m));
@@ -186,7 +189,7 @@ class TestMainLayout : public QObject {
     void mainPaintsItsColours() {
         QFETCH(QPoint, at);
         QFETCH(QColor, colour);
-        Main& m = fx_.shownMain();
+        Main& m = fx_->shownMain();
         const QImage shot = client(m)->grab().toImage();
         QCOMPARE(shot.pixelColor(at), colour);
     }
@@ -194,7 +197,7 @@ class TestMainLayout : public QObject {
     // The backdrop keeps only its corners and draws the rest by stretching their edges: it
     // must look as the whole art stretched to its box does.
     void backdropLooksAsItsArtStretched() {
-        Main& m = fx_.shownMain();
+        Main& m = fx_->shownMain();
         auto* box = client(m)->findChild<ImageBox*>(QStringLiteral("Image2"));
         QVERIFY(box);
         const QImage shown = box->grab().toImage();
@@ -207,7 +210,7 @@ class TestMainLayout : public QObject {
     }
 
     void mainWindowFrame() {
-        Main& m = fx_.shownMain();
+        Main& m = fx_->shownMain();
         QWidget* w = &m;
         QCOMPARE(w->windowTitle(),
                  QStringLiteral(" Tessaro 4.0  -  Copyright \u00A9 2026 Pebblewick Software "));
@@ -241,7 +244,7 @@ class TestMainLayout : public QObject {
     }
 
     void mainCannotBeResized() {
-        Main& m = fx_.shownMain();
+        Main& m = fx_->shownMain();
         QWidget* w = &m;
         const QSize size = w->size();
         QCOMPARE(w->minimumSize(), size);
@@ -268,8 +271,8 @@ class TestMainLayout : public QObject {
     void boardCellsCoverTheBoard() {
         QFETCH(int, n);
         QFETCH(QList<int>, edges);
-        fx_.setUp(reversedDeal(n * n), n);
-        Main& m = fx_.shownMain();
+        fx_->setUp(reversedDeal(n * n), n);
+        Main& m = fx_->shownMain();
         QCOMPARE(m.board().cellCount(), n * n);
         BoardView* board = m.Picture2();
         QVERIFY(board->isVisible());
@@ -286,7 +289,7 @@ class TestMainLayout : public QObject {
 
     // The buttons come first in the tab order, then the cells for keyboard play, then round.
     void mainKeyboardFocus() {
-        Main& m = fx_.shownMain();
+        Main& m = fx_->shownMain();
         QVERIFY(QTest::qWaitForWindowActive(&m));
         QTRY_COMPARE(QApplication::focusWidget(), m.cmdHint());
         QStringList expected{"cmdLoad", "cmdMove_1", "cmdMove_0"};
@@ -465,7 +468,7 @@ class TestMainLayout : public QObject {
             w = start_.get();
             w->show();
         } else {
-            Main& m = fx_.shownMain();
+            Main& m = fx_->shownMain();
             if (name == u"Hint") {
                 m.hint()->open();
                 w = m.hint();

@@ -90,7 +90,7 @@ QList<int> reversedWith(const QString& changes) {
 
 class TestMainPlay : public QObject {
     Q_OBJECT
-    Fixture fx_;
+    std::unique_ptr<Fixture> fx_ = std::make_unique<Fixture>();  // made fresh for each test
     QTemporaryDir dir_;
 
   private slots:
@@ -98,8 +98,11 @@ class TestMainPlay : public QObject {
         Fixture::initCase();
         QVERIFY(dir_.isValid());
     }
-    void init() { fx_.setUp(); }
-    void cleanup() { fx_.tearDown(); }
+    void init() {
+        fx_ = std::make_unique<Fixture>();
+        fx_->setUp();
+    }
+    void cleanup() { fx_->tearDown(); }
 
     // The tile list holds the source squares exactly, and each cell shows one of them.
     void dealCutsAndShowsEveryTile_data() {
@@ -115,14 +118,14 @@ class TestMainPlay : public QObject {
     void dealCutsAndShowsEveryTile() {
         QFETCH(QString, before);
         QFETCH(int, n);
-        fx_.setUp(reversedDeal(n * n), n);
-        Main& m = fx_.shownMain();
+        fx_->setUp(reversedDeal(n * n), n);
+        Main& m = fx_->shownMain();
         const int cells = n * n;
         if (before == u"next") {
             clickAndSettle(m, m.cmdMove(1));
         } else if (before == u"own") {
             const QString path = makeFile(dir_, QStringLiteral("bmp 400x400"));
-            fx_.answer = [path] { return path; };
+            fx_->answer = [path] { return path; };
             clickAndSettle(m, m.cmdLoad());
         }
         const QImage source = rgb(m.controller().Picture1());
@@ -140,7 +143,7 @@ class TestMainPlay : public QObject {
 
     // Silver-grey is the see-through colour of the tile icons: the cell's green shows there.
     void maskColourShowsTheCellGround() {
-        Main& m = fx_.shownMain();
+        Main& m = fx_->shownMain();
         QImage img(400, 400, QImage::Format_RGB32);
         img.fill(QColor(0xD0, 0x30, 0x30));
         img.setPixelColor(150, 150, QColor(0xC0, 0xC0, 0xC0));  // tile 5, at (50, 50) in it
@@ -159,7 +162,7 @@ class TestMainPlay : public QObject {
     // A click that arrives while a deal is running waits for the deal, then acts on the new
     // board: it never picks up a tile of the old picture.
     void pressDuringDealWaitsForTheDeal() {
-        Main& m = fx_.shownMain();
+        Main& m = fx_->shownMain();
         QWidget* board = m.Picture2();
         const QPoint at = cellCentre(m, 3);
         m.controller().setPicture1(game::Controller::picStore(4));
@@ -222,7 +225,7 @@ class TestMainPlay : public QObject {
         QFETCH(QString, presses);
         QFETCH(QString, changes);
         QFETCH(int, held);
-        Main& m = fx_.shownMain();
+        Main& m = fx_->shownMain();
         core::TileRef pickedFrom;  // what the cell held before its tile was picked up
         for (const QString& p : presses.split(' ')) {
             Qt::KeyboardModifiers mods;
@@ -273,13 +276,13 @@ class TestMainPlay : public QObject {
     }
     void dealDuringCarry() {
         QFETCH(QString, how);
-        Main& m = fx_.shownMain();
+        Main& m = fx_->shownMain();
         press(m, 5);
         QCOMPARE(m.cursor().shape(), Qt::BitmapCursor);
         const quint32 deal = m.board().dealNumber();
         if (how == u"own") {
             const QString path = makeFile(dir_, QStringLiteral("jpg 400x400"));
-            fx_.answer = [path] { return path; };
+            fx_->answer = [path] { return path; };
             clickAndSettle(m, m.cmdLoad());
         } else {
             clickAndSettle(m, m.cmdMove(how == u"next" ? 1 : 0));
@@ -319,11 +322,11 @@ class TestMainPlay : public QObject {
         QFETCH(bool, ownFirst);
         QFETCH(QString, step);
         QFETCH(int, to);
-        Main& m = fx_.shownMain();
+        Main& m = fx_->shownMain();
         m.controller().setPn(qint16(from));
         if (ownFirst) {
             const QString path = makeFile(dir_, QStringLiteral("jpg 400x400"));
-            fx_.answer = [path] { return path; };
+            fx_->answer = [path] { return path; };
             clickAndSettle(m, m.cmdLoad());
             QCOMPARE(int(m.controller().Pn()), from);
             QVERIFY(rgb(m.controller().Picture1()) == rgb(QImage(path)));
@@ -336,7 +339,7 @@ class TestMainPlay : public QObject {
             quint32 deal = 0;
             bool cellsNew = false;
         } atCue;
-        fx_.sound.onRoll = [&](const QString& file) {
+        fx_->sound.onRoll = [&](const QString& file) {
             if (file == sound::cueFile(sound::Cue::PictureChange)) {
                 QString why;
                 ++atCue.cues;
@@ -376,12 +379,12 @@ class TestMainPlay : public QObject {
 
     // Each click on a gallery button asks for the cue once, however fast they come.
     void dropCueOncePerClick() {
-        Main& m = fx_.shownMain();
+        Main& m = fx_->shownMain();
         for (int i = 0; i < 3; ++i) {
             clickAndSettle(m, m.cmdMove(1));
         }
         clickAndSettle(m, m.cmdMove(0));
-        QCOMPARE(fx_.sound.count(sound::Cue::PictureChange), 4);
+        QCOMPARE(fx_->sound.count(sound::Cue::PictureChange), 4);
         QCOMPARE(int(m.controller().Pn()), 2);
     }
 
@@ -414,37 +417,37 @@ class TestMainPlay : public QObject {
         QFETCH(QString, file);
         QFETCH(QString, expect);
         const QString path = makeFile(dir_, file);
-        Main& m = fx_.shownMain();
+        Main& m = fx_->shownMain();
         m.controller().setPn(7);
         const QImage source = m.controller().Picture1();
         const quint32 deal = m.board().dealNumber();
         const QList<core::TileRef> board = tiles(m.board());
-        fx_.sound.rolled.clear();
-        fx_.answer = [path] { return path; };
+        fx_->sound.rolled.clear();
+        fx_->answer = [path] { return path; };
 
         clickAndSettle(m, m.cmdLoad());
 
-        QCOMPARE(fx_.dialogSeen.shown, 1);
-        QCOMPARE(fx_.dialogSeen.filters, kFilters);
-        QVERIFY2(fx_.dialogSeen.initDir.endsWith(QStringLiteral("/sample")),
-                 qPrintable(fx_.dialogSeen.initDir));
+        QCOMPARE(fx_->dialogSeen.shown, 1);
+        QCOMPARE(fx_->dialogSeen.filters, kFilters);
+        QVERIFY2(fx_->dialogSeen.initDir.endsWith(QStringLiteral("/sample")),
+                 qPrintable(fx_->dialogSeen.initDir));
         QCOMPARE(int(m.controller().Pn()), 7);
-        QCOMPARE(fx_.sound.rolled, QStringList());  // own pictures come without a cue
+        QCOMPARE(fx_->sound.rolled, QStringList());  // own pictures come without a cue
         if (expect.isNull()) {
-            QCOMPARE(fx_.messages.size(), 0);
+            QCOMPARE(fx_->messages.size(), 0);
             QCOMPARE(m.board().dealNumber(), deal + 1);
             QVERIFY(rgb(m.controller().Picture1()) == rgb(QImage(path)));
             QString why;
             QVERIFY2(everyTileOnce(m.board(), &why), qPrintable(why));
             QVERIFY2(cellsShowBoard(m, &why), qPrintable(why));
         } else {
-            QCOMPARE(fx_.messages.size(), 1);
-            QCOMPARE(fx_.messages[0].title, QStringLiteral("Tessaro 4.0"));
+            QCOMPARE(fx_->messages.size(), 1);
+            QCOMPARE(fx_->messages[0].title, QStringLiteral("Tessaro 4.0"));
             if (expect == u"*") {
-                QVERIFY(!fx_.messages[0].text.isEmpty());
-                QVERIFY(fx_.messages[0].text != kWrongSize);
+                QVERIFY(!fx_->messages[0].text.isEmpty());
+                QVERIFY(fx_->messages[0].text != kWrongSize);
             } else {
-                QCOMPARE(fx_.messages[0].text, expect);
+                QCOMPARE(fx_->messages[0].text, expect);
             }
             QCOMPARE(m.board().dealNumber(), deal);
             QCOMPARE(tiles(m.board()), board);
@@ -453,23 +456,23 @@ class TestMainPlay : public QObject {
     }
 
     void cancelAfterAnEarlierChoice() {
-        Main& m = fx_.shownMain();
+        Main& m = fx_->shownMain();
         const QString path = makeFile(dir_, QStringLiteral("jpg 400x400"));
-        fx_.answer = [path] { return path; };
+        fx_->answer = [path] { return path; };
         clickAndSettle(m, m.cmdLoad());
         const QImage source = m.controller().Picture1();
         const quint32 deal = m.board().dealNumber();
         const QList<core::TileRef> board = tiles(m.board());
 
-        fx_.answer = [] { return std::optional<QString>(); };
+        fx_->answer = [] { return std::optional<QString>(); };
         clickAndSettle(m, m.cmdLoad());
-        QCOMPARE(fx_.dialogSeen.shown, 2);
-        QCOMPARE(fx_.messages.size(), 0);
+        QCOMPARE(fx_->dialogSeen.shown, 2);
+        QCOMPARE(fx_->messages.size(), 0);
         QCOMPARE(m.board().dealNumber(), deal);
         QCOMPARE(tiles(m.board()), board);
         QVERIFY(m.controller().Picture1() == source);
         // The file chosen before is offered again.
-        QCOMPARE(fx_.dialogSeen.selected, path);
+        QCOMPARE(fx_->dialogSeen.selected, path);
     }
 
     // A finished picture is noticed on a later tick: the cue first, then Win, with the watch off
@@ -482,8 +485,8 @@ class TestMainPlay : public QObject {
     }
     void winIsReportedAndOkMovesOn() {
         QFETCH(int, n);
-        fx_.setUp(reversedDeal(n * n), n);
-        Main& m = fx_.shownMain();
+        fx_->setUp(reversedDeal(n * n), n);
+        Main& m = fx_->shownMain();
         QTRY_VERIFY(m.controller().Timer1().isActive());
         struct Seen {
             bool winUpAtCue = true;
@@ -493,7 +496,7 @@ class TestMainPlay : public QObject {
             bool dealtBeforeClose = false;
         };
         QList<Seen> seen;
-        fx_.sound.onRoll = [&](const QString& file) {
+        fx_->sound.onRoll = [&](const QString& file) {
             if (file == sound::cueFile(sound::Cue::Win)) {
                 seen.append(Seen{});
                 seen.last().winUpAtCue = m.win()->isVisible();
@@ -506,7 +509,7 @@ class TestMainPlay : public QObject {
             }
             Seen& s = seen.last();
             s.timerOn = m.controller().Timer1().isActive();
-            s.cuesAtShow = fx_.sound.count(sound::Cue::Win);
+            s.cuesAtShow = fx_->sound.count(sound::Cue::Win);
             s.pnAtShow = m.controller().Pn();
             const quint32 deal = m.board().dealNumber();
             auto c = std::make_shared<QMetaObject::Connection>();
@@ -544,7 +547,7 @@ class TestMainPlay : public QObject {
     // Keyboard play: Tab reaches the cells after the buttons; arrows move, Space and Enter
     // press exactly as a left click does.
     void keyboardPlaySwapsTiles() {
-        Main& m = fx_.shownMain();  // reversed deal: cell n holds tile 15 - n
+        Main& m = fx_->shownMain();  // reversed deal: cell n holds tile 15 - n
         m.activateWindow();
         BoardView* board = m.Picture2();
         board->setFocus(Qt::TabFocusReason);
@@ -580,8 +583,8 @@ class TestMainPlay : public QObject {
         QFETCH(int, n);
         QFETCH(QString, before);
         QFETCH(QString, after);
-        fx_.setUp(solvedDeal(n * n), n);
-        Main& m = fx_.shownMain();
+        fx_->setUp(solvedDeal(n * n), n);
+        Main& m = fx_->shownMain();
         const auto name = [&m](int cell) {
             return QAccessible::queryAccessibleInterface(m.Picture2())
                 ->child(cell)
@@ -609,7 +612,7 @@ class TestMainPlay : public QObject {
         QFETCH(QString, file);
         QFETCH(QString, expect);
         const QString path = makeFile(dir_, file);
-        Main& m = fx_.shownMain();
+        Main& m = fx_->shownMain();
         m.controller().setPn(7);
         const quint32 deal = m.board().dealNumber();
         QMimeData data;
@@ -622,28 +625,28 @@ class TestMainPlay : public QObject {
         QCoreApplication::sendEvent(w, &drop);
         if (expect.isEmpty()) {
             QTRY_COMPARE(m.board().dealNumber(), deal + 1);
-            QVERIFY(fx_.messages.isEmpty());
+            QVERIFY(fx_->messages.isEmpty());
         } else {
-            QTRY_COMPARE(fx_.messages.size(), 1);
+            QTRY_COMPARE(fx_->messages.size(), 1);
             QCOMPARE(m.board().dealNumber(), deal);
             if (expect != u"*") {
-                QCOMPARE(fx_.messages.first().text, expect);
+                QCOMPARE(fx_->messages.first().text, expect);
             }
-            QCOMPARE(fx_.messages.first().title, QStringLiteral("Tessaro 4.0"));
+            QCOMPARE(fx_->messages.first().title, QStringLiteral("Tessaro 4.0"));
         }
         QCOMPARE(int(m.controller().Pn()), 7);
-        QCOMPARE(fx_.sound.count(sound::Cue::PictureChange), 0);  // no cue for own pictures
+        QCOMPARE(fx_->sound.count(sound::Cue::PictureChange), 0);  // no cue for own pictures
     }
 
     // With no sound at all (audio folder gone, no device) the game goes exactly as before.
     void withoutSoundEverythingHappensAsBefore() {
-        fx_.sound.silent = true;
-        Main& m = fx_.shownMain();
-        QCOMPARE(fx_.sound.count(sound::Cue::Start), 1);
+        fx_->sound.silent = true;
+        Main& m = fx_->shownMain();
+        QCOMPARE(fx_->sound.count(sound::Cue::Start), 1);
         clickAndSettle(m, m.cmdMove(1));
         QCOMPARE(int(m.controller().Pn()), 1);
         QVERIFY(m.controller().Picture1() == game::Controller::picStore(1));
-        QCOMPARE(fx_.sound.count(sound::Cue::PictureChange), 1);
+        QCOMPARE(fx_->sound.count(sound::Cue::PictureChange), 1);
         QTRY_VERIFY(m.controller().Timer1().isActive());
         WinWatcher watcher(m);
         watcher.act = [](Win& win) { click(win.Command1()); };
@@ -651,14 +654,14 @@ class TestMainPlay : public QObject {
         QTRY_COMPARE_WITH_TIMEOUT(watcher.appearances, 1, 10000);
         QTRY_VERIFY(!m.win()->isVisible());
         QCOMPARE(int(m.controller().Pn()), 2);
-        QCOMPARE(fx_.sound.count(sound::Cue::Win), 1);
-        QCOMPARE(fx_.sound.played, 0);  // a failed open plays nothing
-        QVERIFY(fx_.messages.isEmpty());
+        QCOMPARE(fx_->sound.count(sound::Cue::Win), 1);
+        QCOMPARE(fx_->sound.played, 0);  // a failed open plays nothing
+        QVERIFY(fx_->messages.isEmpty());
     }
 
     // A carried tile leaves a hole: however complete the rest looks, that is no win.
     void carriedTileKeepsItUnsolved() {
-        Main& m = fx_.shownMain();
+        Main& m = fx_->shownMain();
         QTRY_VERIFY(m.controller().Timer1().isActive());
         WinWatcher watcher(m);
         watcher.act = [](Win& win) { click(win.Command1()); };
@@ -671,10 +674,10 @@ class TestMainPlay : public QObject {
         QVERIFY(m.board().carrying());
         QTest::qWait(400);
         QCOMPARE(watcher.appearances, 0);
-        QCOMPARE(fx_.sound.count(sound::Cue::Win), 0);
+        QCOMPARE(fx_->sound.count(sound::Cue::Win), 0);
         press(m, 0);
         QTRY_COMPARE_WITH_TIMEOUT(watcher.appearances, 1, 10000);
-        QCOMPARE(fx_.sound.count(sound::Cue::Win), 1);
+        QCOMPARE(fx_->sound.count(sound::Cue::Win), 1);
     }
 
     // The window system delivers clicks queued behind a close to the closed window until it is
@@ -688,7 +691,7 @@ class TestMainPlay : public QObject {
     }
     void inputAfterCloseLeavesTheGameClosed() {
         QFETCH(QString, target);
-        Main& m = fx_.shownMain();
+        Main& m = fx_->shownMain();
         QPointer<QWidget> widget = target == "cmdLoad" ? static_cast<QWidget*>(m.cmdLoad())
                                                        : static_cast<QWidget*>(m.Picture2());
         const auto click = [&widget, at = target == "cmdLoad" ? QPoint(10, 10) : cellCentre(m, 3)] {
@@ -711,16 +714,16 @@ class TestMainPlay : public QObject {
             click();
         }
         QTest::qWait(50);
-        QVERIFY(fx_.closed);
+        QVERIFY(fx_->closed);
         QVERIFY(!m.isVisible());
         QCOMPARE(m.phase(), Main::Phase::Closed);
         QVERIFY(!m.board().carrying());
-        QCOMPARE(fx_.dialogSeen.shown, 0);
+        QCOMPARE(fx_->dialogSeen.shown, 0);
     }
 
     // Win taken away without OK: the picture stays and the next tick reports it again.
     void winClosedWithoutOk() {
-        Main& m = fx_.shownMain();
+        Main& m = fx_->shownMain();
         QTRY_VERIFY(m.controller().Timer1().isActive());
         QList<int> pnAtShow;
         WinWatcher watcher(m);
@@ -736,7 +739,7 @@ class TestMainPlay : public QObject {
         QTRY_COMPARE_WITH_TIMEOUT(watcher.appearances, 2, 10000);
         QTRY_VERIFY(!m.win()->isVisible());
         QCOMPARE(pnAtShow, (QList<int>{0, 0}));
-        QCOMPARE(fx_.sound.count(sound::Cue::Win), 2);
+        QCOMPARE(fx_->sound.count(sound::Cue::Win), 2);
         QCOMPARE(int(m.controller().Pn()), 1);
     }
 
@@ -750,24 +753,24 @@ class TestMainPlay : public QObject {
     }
     void quietPlay() {
         QFETCH(bool, fromStart);
-        fx_.quiet = fromStart;
-        Main& m = fx_.shownMain();
+        fx_->quiet = fromStart;
+        Main& m = fx_->shownMain();
         const QString normalTitle =
             QStringLiteral(" Tessaro 4.0  -  Copyright \u00A9 2026 Pebblewick Software ");
         if (!fromStart) {
             QCOMPARE(m.windowTitle(), normalTitle);
-            fx_.sound.lengthMs = 60000;  // a cue that would hold the game for a minute
+            fx_->sound.lengthMs = 60000;  // a cue that would hold the game for a minute
             click(m.cmdMove(1));
             QTRY_COMPARE(m.phase(), Main::Phase::Cue);
             QTest::keyClick(&m, Qt::Key_M, Qt::ControlModifier);
             QCOMPARE(m.phase(), Main::Phase::Idle);
-            QCOMPARE(fx_.sound.stopped, 1);
+            QCOMPARE(fx_->sound.stopped, 1);
         }
         QVERIFY(m.quiet());
         QCOMPARE(m.windowTitle(),
                  QStringLiteral(" Tessaro 4.0  -  Copyright \u00A9 2026 Pebblewick "
                                 "Software  -  Sound off "));
-        const int asked = int(fx_.sound.rolled.size());
+        const int asked = int(fx_->sound.rolled.size());
         click(m.cmdMove(1));
         QCOMPARE(m.phase(), Main::Phase::Dealing);
         Fixture::idle(m);
@@ -775,7 +778,7 @@ class TestMainPlay : public QObject {
         watcher.act = [](Win& win) { click(win.Command1()); };
         solveReversed(m);
         QTRY_COMPARE_WITH_TIMEOUT(watcher.appearances, 1, 10000);
-        QCOMPARE(fx_.sound.rolled.size(), asked);  // no drop cue, no fanfare
+        QCOMPARE(fx_->sound.rolled.size(), asked);  // no drop cue, no fanfare
 
         // The shortcut is the game window's: it takes keys once it is active again.
         m.activateWindow();
@@ -783,9 +786,9 @@ class TestMainPlay : public QObject {
         QTest::keyClick(&m, Qt::Key_M, Qt::ControlModifier);
         QVERIFY(!m.quiet());
         QCOMPARE(m.windowTitle(), normalTitle);
-        fx_.sound.lengthMs = 0;
+        fx_->sound.lengthMs = 0;
         clickAndSettle(m, m.cmdMove(1));
-        QCOMPARE(fx_.sound.rolled.size(), asked + 1);
+        QCOMPARE(fx_->sound.rolled.size(), asked + 1);
     }
 };
 

@@ -27,15 +27,18 @@ void collect(QAccessibleInterface* iface, QList<QAccessibleInterface*>* out) {
 
 class TestOwned : public QObject {
     Q_OBJECT
-    Fixture fx;
+    std::unique_ptr<Fixture> fx = std::make_unique<Fixture>();  // made fresh for each test
 
   private slots:
     void initTestCase() { Fixture::initCase(); }
-    void init() { fx.setUp(); }
-    void cleanup() { fx.tearDown(); }
+    void init() {
+        fx = std::make_unique<Fixture>();
+        fx->setUp();
+    }
+    void cleanup() { fx->tearDown(); }
 
     void hintAndAboutBelongToMainAndTheHintKeepsOffTheBoard() {
-        Main& m = fx.shownMain();
+        Main& m = fx->shownMain();
         m.cmdHint_Click();
         m.About1_Click();
         QWindow* main = m.windowHandle();
@@ -54,8 +57,8 @@ class TestOwned : public QObject {
     }
 
     void winBelongsToMainAndIsNamedByWhatItSays() {
-        fx.setUp(solvedDeal());
-        Main& m = fx.shownMain();
+        fx->setUp(solvedDeal());
+        Main& m = fx->shownMain();
         WinWatcher watcher(m);
         QWindow* parent = nullptr;
         QString name;
@@ -71,7 +74,7 @@ class TestOwned : public QObject {
     }
 
     void mainShowsItsCellsAsPressableButtonsAndNoHiddenHolder() {
-        Main& m = fx.shownMain();
+        Main& m = fx->shownMain();
         QAccessibleInterface* root = QAccessible::queryAccessibleInterface(&m);
         QCOMPARE(root->role(), QAccessible::Window);
         QCOMPARE(root->text(QAccessible::Name), m.windowTitle());
@@ -102,7 +105,7 @@ class TestOwned : public QObject {
     }
 
     void hintPictureIsNamed() {
-        Main& m = fx.shownMain();
+        Main& m = fx->shownMain();
         m.cmdHint_Click();
         QAccessibleInterface* a = QAccessible::queryAccessibleInterface(m.hint()->imgHint());
         QCOMPARE(a->role(), QAccessible::Graphic);

@@ -97,7 +97,7 @@ bool shows(const QImage& shot, QPoint at, const QImage& part) {
 
 class TestWayland : public QObject {
     Q_OBJECT
-    Fixture fx;
+    std::unique_ptr<Fixture> fx = std::make_unique<Fixture>();  // made fresh for each test
 
   private slots:
     void initTestCase() {
@@ -106,11 +106,14 @@ class TestWayland : public QObject {
             QSKIP("for a Wayland compositor: tests/e2e/test_wayland.sh runs it under weston");
         }
     }
-    void init() { fx.setUp(); }
-    void cleanup() { fx.tearDown(); }
+    void init() {
+        fx = std::make_unique<Fixture>();
+        fx->setUp();
+    }
+    void cleanup() { fx->tearDown(); }
 
     void mainWearsItsOwnCaptionWithoutMaximiseBox() {
-        Main& m = fx.shownMain();
+        Main& m = fx->shownMain();
         QWidget* window = &m;
         // Qt draws no title bar of its own around the window...
         QCOMPARE(window->windowHandle()->frameMargins(), QMargins());
@@ -137,7 +140,7 @@ class TestWayland : public QObject {
     }
 
     void hintOpensBesideMainClearOfItsControls() {
-        Main& m = fx.shownMain();
+        Main& m = fx->shownMain();
         m.cmdHint_Click();
         QWidget* hint = m.hint();
         QVERIFY(QTest::qWaitForWindowExposed(hint));
@@ -180,7 +183,7 @@ class TestWayland : public QObject {
     // the game grows, and the hint opens over it in the top right corner, whole on the screen.
     // Leaving gives back the window as it was.
     void fullScreenFillsTheOutput() {
-        Main& m = fx.shownMain();
+        Main& m = fx->shownMain();
         const QSize windowed = m.size();
         auto* bar = m.findChild<CaptionBar*>();
         m.setFullScreen(true);

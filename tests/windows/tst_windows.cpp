@@ -59,7 +59,7 @@ int helpWindows() {
 
 class TestWindows : public QObject {
     Q_OBJECT
-    Fixture fx_;
+    std::unique_ptr<Fixture> fx_ = std::make_unique<Fixture>();  // made fresh for each test
     QTemporaryDir dir_;
 
   private slots:
@@ -69,14 +69,17 @@ class TestWindows : public QObject {
         QVERIFY2(QFile::exists(helpPath()), "build the tessaro_files target first");
         QVERIFY(dir_.isValid());
     }
-    void init() { fx_.setUp(); }
+    void init() {
+        fx_ = std::make_unique<Fixture>();
+        fx_->setUp();
+    }
     void cleanup() {
-        fx_.tearDown();
+        fx_->tearDown();
         HiddenHelpFile::restore();
     }
 
     void cancelEndsWithoutTheGame() {
-        Game game(core::kDefaultGrid, fx_.fakes());
+        Game game(core::kDefaultGrid, fx_->fakes());
         bool over = false;
         connect(&game, &Game::over, this, [&over] { over = true; });
         game.show();
@@ -85,13 +88,13 @@ class TestWindows : public QObject {
         QVERIFY(over);
         QTRY_VERIFY(!game.start());  // the card is gone
         QVERIFY(!game.main());
-        QCOMPARE(fx_.sound.rolled, QStringList());
+        QCOMPARE(fx_->sound.rolled, QStringList());
     }
 
     // START: the card goes first, then the game is made (its start cue) and shown, and the
     // program does not end in between although for a moment no window is shown.
     void startOpensTheGame() {
-        Game game(core::kDefaultGrid, fx_.fakes());
+        Game game(core::kDefaultGrid, fx_->fakes());
         bool over = false;
         connect(&game, &Game::over, this, [&over] { over = true; });
         game.show();
@@ -99,7 +102,7 @@ class TestWindows : public QObject {
         connect(game.start(), &Start::finished, this, [&events, start = game.start()] {
             events << (start->isVisible() ? "Start still up" : "Start closed");
         });
-        fx_.sound.onRoll = [&](const QString& file) {
+        fx_->sound.onRoll = [&](const QString& file) {
             if (file == sound::cueFile(sound::Cue::Start)) {
                 events << (game.start() && game.start()->isVisible() ? "start cue with Start up"
                                                                      : "start cue");
@@ -114,7 +117,7 @@ class TestWindows : public QObject {
         QTRY_COMPARE(QApplication::activeWindow(), &m);
         QTest::qWait(50);
         QVERIFY(!over);
-        QCOMPARE(fx_.sound.count(sound::Cue::Start), 1);
+        QCOMPARE(fx_->sound.count(sound::Cue::Start), 1);
     }
 
     // Steps: open (the hint button), close (its Close button), x (a close from the window
@@ -138,12 +141,12 @@ class TestWindows : public QObject {
     void hint() {
         QFETCH(QString, steps);
         QFETCH(bool, shown);
-        Main& m = fx_.shownMain();
+        Main& m = fx_->shownMain();
         const QString own = dir_.filePath(QStringLiteral("own.bmp"));
         QImage img(400, 400, QImage::Format_RGB32);
         img.fill(QColor(0x20, 0x90, 0x40));
         QVERIFY(img.save(own));
-        fx_.answer = [own] { return own; };
+        fx_->answer = [own] { return own; };
 
         for (const QString& step : steps.split(' ')) {
             if (step == u"open") {
@@ -189,7 +192,7 @@ class TestWindows : public QObject {
         QFETCH(QString, item);
         QFETCH(QString, topic);
         QFETCH(QString, heading);
-        Main& m = fx_.shownMain();
+        Main& m = fx_->shownMain();
         action(m, item.toLatin1().constData())->trigger();
 
         help::HelpWindow* viewer = help::helpWindow();
@@ -205,11 +208,11 @@ class TestWindows : public QObject {
         QCOMPARE(help::helpWindow(), viewer);
         QCOMPARE(helpWindows(), 1);
         QCOMPARE(viewer->currentTopic(), topic);
-        QCOMPARE(fx_.messages.size(), 0);
+        QCOMPARE(fx_->messages.size(), 0);
     }
 
     void missingHelpFileIsSaidByTheViewer() {
-        Main& m = fx_.shownMain();
+        Main& m = fx_->shownMain();
         const QList<core::TileRef> before = [&m] {
             QList<core::TileRef> t;
             for (int i = 0; i < m.board().cellCount(); ++i) {
@@ -227,7 +230,7 @@ class TestWindows : public QObject {
         QCOMPARE(viewer->currentTopic(), QString());
         QVERIFY2(viewer->displayedText().contains(QStringLiteral("could not be found")),
                  qPrintable(viewer->displayedText()));
-        QCOMPARE(fx_.messages.size(), 0);
+        QCOMPARE(fx_->messages.size(), 0);
         QCOMPARE(viewer->helpFile(), helpPath());
         QVERIFY(m.isVisible());
         for (int i = 0; i < m.board().cellCount(); ++i) {
@@ -237,7 +240,7 @@ class TestWindows : public QObject {
 
     // The pointing hand is the web address's alone.
     void aboutHandCursorOnlyOnTheAddress() {
-        Main& m = fx_.shownMain();
+        Main& m = fx_->shownMain();
         action(m, "About1")->trigger();
         QWidget* about = m.about();
         QVERIFY(about->isVisible());
@@ -275,28 +278,28 @@ class TestWindows : public QObject {
         QFETCH(bool, browserOpens);
         QFETCH(int, requests);
         QFETCH(int, messages);
-        fx_.browserOpens = browserOpens;
-        Main& m = fx_.shownMain();
+        fx_->browserOpens = browserOpens;
+        Main& m = fx_->shownMain();
         action(m, "About1")->trigger();
         QLabel* link = m.about()->Label4();
         for (const QString& c : clicks.split(' ')) {
             QTest::mouseClick(link, c == u"L" ? Qt::LeftButton : Qt::RightButton, {},
                               link->rect().center());
         }
-        QCOMPARE(fx_.urls.size(), requests);
-        for (const QUrl& url : fx_.urls) {
+        QCOMPARE(fx_->urls.size(), requests);
+        for (const QUrl& url : fx_->urls) {
             QCOMPARE(url, QUrl(kHomePage));
         }
-        QCOMPARE(fx_.messages.size(), messages);
+        QCOMPARE(fx_->messages.size(), messages);
         if (messages > 0) {
-            QVERIFY(fx_.messages[0].text.contains(kHomePage));
-            QCOMPARE(fx_.messages[0].title, QStringLiteral("Tessaro 4.0"));
+            QVERIFY(fx_->messages[0].text.contains(kHomePage));
+            QCOMPARE(fx_->messages[0].title, QStringLiteral("Tessaro 4.0"));
         }
         QVERIFY(m.about()->isVisible());
     }
 
     void aboutTwiceIsOneWindow() {
-        Main& m = fx_.shownMain();
+        Main& m = fx_->shownMain();
         action(m, "About1")->trigger();
         QWidget* first = m.about();
         QVERIFY(first->isVisible());
@@ -305,17 +308,17 @@ class TestWindows : public QObject {
         click(child<QAbstractButton>(first, "Command1"));
         QCOMPARE(visibleWindowsNamed(QStringLiteral("About")), 0);
         QVERIFY(m.isVisible());
-        QVERIFY(!fx_.closed);
+        QVERIFY(!fx_->closed);
     }
 
     void exitClosesEverything() {
-        Main& m = fx_.shownMain();
+        Main& m = fx_->shownMain();
         click(m.cmdHint());
         action(m, "About1")->trigger();
         QVERIFY(m.hint()->isVisible());
         QVERIFY(m.about()->isVisible());
         action(m, "Exit")->trigger();
-        QVERIFY(fx_.closed);
+        QVERIFY(fx_->closed);
         QCOMPARE(m.phase(), Main::Phase::Closed);
         QVERIFY(!m.isVisible());
         QVERIFY(!m.hint()->isVisible());
