@@ -4,6 +4,7 @@
 #include <QtTest>
 
 #include "core/gallery.h"
+#include "deals.h"
 #include "fakesound.h"
 #include "game/controller.h"
 
@@ -12,27 +13,8 @@ void tessaroInitResources();
 using game::Controller;
 using Phase = Controller::Phase;
 
-namespace {
-
-// Deals tile n to cell n: a solved board.
-QList<double> solvedDeal(int cells = 16) {
-    QList<double> v;
-    for (int n = 0; n < cells - 1; ++n) {
-        v << double(n) / (cells - 1);
-    }
-    return v << 0.999;
-}
-
-// Deals tile last - n to cell n: cell n and cell last - n swapped back solve it.
-QList<double> reversedDeal(int cells = 16) {
-    QList<double> v{0.999};
-    for (int n = cells - 2; n >= 0; --n) {
-        v << double(n) / (cells - 1);
-    }
-    return v;
-}
-
-}  // namespace
+using deals::reversedDeal;
+using deals::solvedDeal;
 
 class TestController : public QObject {
     Q_OBJECT

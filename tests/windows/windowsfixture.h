@@ -15,6 +15,7 @@
 #include <optional>
 
 #include "core/random.h"
+#include "deals.h"
 #include "desktop/browser.h"
 #include "desktop/fonts.h"
 #include "desktop/msgbox.h"
@@ -30,24 +31,8 @@ void tessaroInitResources();
 
 namespace wfix {
 
-// Deals tile n to cell n on a board of `cells` cells: a solved board.
-inline QList<double> solvedDeal(int cells = 16) {
-    QList<double> v;
-    for (int n = 0; n < cells - 1; ++n) {
-        v << double(n) / (cells - 1);
-    }
-    return v << 0.999;
-}
-
-// Deals tile last - n to cell n: no tile at home (but the middle one of an odd board), solved
-// by swapping cell n with cell last - n.
-inline QList<double> reversedDeal(int cells = 16) {
-    QList<double> v{0.999};
-    for (int n = cells - 2; n >= 0; --n) {
-        v << double(n) / (cells - 1);
-    }
-    return v;
-}
+using deals::reversedDeal;
+using deals::solvedDeal;
 
 struct Message {
     QString text;
