@@ -4,7 +4,7 @@
 #include <QKeyEvent>
 #include <QPainter>
 
-#include "widgets/zoom.h"
+#include "widgets/laidout.h"
 
 ClassicButton::ClassicButton(QWidget* parent) : QAbstractButton(parent) {
     setFocusPolicy(Qt::StrongFocus);

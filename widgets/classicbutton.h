@@ -4,9 +4,11 @@
 
 #include <QAbstractButton>
 
+#include "widgets/laidout.h"
+
 #include "picture.h"
 
-class ClassicButton : public QAbstractButton {
+class ClassicButton : public QAbstractButton, public LaidOut {
     Q_OBJECT
   public:
     explicit ClassicButton(QWidget* parent = nullptr);
@@ -17,7 +19,7 @@ class ClassicButton : public QAbstractButton {
     Picture picture() const { return picture_; }
     bool Value() const { return value_; }
     // Drawn as if `size` (an invalid size: its own), scaled to the size it has.
-    void setLaidOutSize(QSize size);
+    void setLaidOutSize(QSize size) override;
 
   signals:
     // Emitted for each click, with Value true for the duration.

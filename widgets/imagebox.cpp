@@ -3,7 +3,7 @@
 #include <QPainter>
 #include <cstring>
 
-#include "widgets/zoom.h"
+#include "widgets/laidout.h"
 
 ImageBox::ImageBox(QWidget* parent) : QWidget(parent) {}
 

@@ -3,9 +3,11 @@
 
 #include <QWidget>
 
+#include "widgets/laidout.h"
+
 #include "picture.h"
 
-class ImageBox : public QWidget {
+class ImageBox : public QWidget, public LaidOut {
     Q_OBJECT
   public:
     explicit ImageBox(QWidget* parent = nullptr);
@@ -18,7 +20,7 @@ class ImageBox : public QWidget {
     // kept, and the edges and middle are drawn by stretching those.
     void setFrame(QMargins margins);
     // Drawn as if `size` (an invalid size: its own), scaled to the size it has.
-    void setLaidOutSize(QSize size);
+    void setLaidOutSize(QSize size) override;
 
   protected:
     void paintEvent(QPaintEvent*) override;

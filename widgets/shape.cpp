@@ -2,7 +2,7 @@
 
 #include <QPainter>
 
-#include "widgets/zoom.h"
+#include "widgets/laidout.h"
 
 Shape::Shape(Kind kind, QWidget* parent) : QWidget(parent), kind_(kind) {
     // Shapes only decorate; clicks go to whatever lies beneath.

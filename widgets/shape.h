@@ -3,7 +3,9 @@
 
 #include <QWidget>
 
-class Shape : public QWidget {
+#include "widgets/laidout.h"
+
+class Shape : public QWidget, public LaidOut {
     Q_OBJECT
   public:
     enum Kind { Rectangle, RoundedRectangle };
@@ -23,7 +25,7 @@ class Shape : public QWidget {
     QColor border() const { return border_; }
     int borderWidth() const { return borderWidth_; }
     // Drawn as if `size` (an invalid size: its own), scaled to the size it has.
-    void setLaidOutSize(QSize size) {
+    void setLaidOutSize(QSize size) override {
         laidOut_ = size;
         update();
     }

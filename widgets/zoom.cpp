@@ -1,10 +1,6 @@
 #include "zoom.h"
 
-#include <QPainter>
-
-#include "widgets/classicbutton.h"
-#include "widgets/imagebox.h"
-#include "widgets/shape.h"
+#include "widgets/laidout.h"
 
 namespace {
 
@@ -59,27 +55,10 @@ void Zoom::apply(qreal scale) {
         // The game's own controls draw as laid out, scaled to the size they now have: their
         // text scales with the drawing, so their font stays as it is.
         const QSize at = laidOut ? QSize() : item.rect.size();
-        if (auto* b = qobject_cast<ClassicButton*>(w)) {
-            b->setLaidOutSize(at);
-        } else if (auto* i = qobject_cast<ImageBox*>(w)) {
-            i->setLaidOutSize(at);
-        } else if (auto* s = qobject_cast<Shape*>(w)) {
-            s->setLaidOutSize(at);
+        if (auto* control = dynamic_cast<LaidOut*>(w)) {
+            control->setLaidOutSize(at);
         } else if (item.ownFont) {
             w->setFont(laidOut ? item.font : scaled(item.font, scale));
         }
     }
-}
-
-qreal laidOutScale(const QWidget* w, QSize laidOut) {
-    return laidOut.isValid() && !laidOut.isEmpty() ? qreal(w->width()) / laidOut.width() : 1.0;
-}
-
-QRect drawAsLaidOut(QPainter& p, const QWidget* w, QSize laidOut) {
-    if (!laidOut.isValid() || laidOut.isEmpty() || laidOut == w->size()) {
-        return w->rect();
-    }
-    p.scale(qreal(w->width()) / laidOut.width(), qreal(w->height()) / laidOut.height());
-    p.setRenderHint(QPainter::SmoothPixmapTransform);
-    return QRect(QPoint(), laidOut);
 }

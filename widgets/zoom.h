@@ -8,8 +8,6 @@
 #include <QWidget>
 #include <vector>
 
-class QPainter;
-
 class Zoom {
   public:
     // Remembers `panel`'s size and its controls' places and fonts as laid out (scale 1).
@@ -32,9 +30,3 @@ class Zoom {
     std::vector<Item> items_;
     std::vector<Item> fonts_;
 };
-
-// How much larger than laid out the widget now is (1 with no laid-out size given).
-qreal laidOutScale(const QWidget* w, QSize laidOut);
-// For a control drawn in the coordinates it was laid out at: scales `p` from `laidOut` (an
-// invalid size: none given) to the widget's actual size and returns the rect to draw in.
-QRect drawAsLaidOut(QPainter& p, const QWidget* w, QSize laidOut);
