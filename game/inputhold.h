@@ -5,8 +5,8 @@
 #include <QEvent>
 #include <QObject>
 #include <QPointer>
+#include <deque>
 #include <memory>
-#include <vector>
 
 namespace game {
 
@@ -19,11 +19,15 @@ class InputHold : public QObject {
 
     // From now on clicks and keys wait.
     void hold();
-    // Hands what waited back to the windows, in order, from the event loop.
+    // Hands what waited back to the windows, in order, one at a time from the event loop.
+    // Until the last has been handed back, new input waits behind it, so nothing overtakes
+    // what came before it (a release its press).
     void release();
     // Forgets what waited (a modal window is about to take the input).
     void drop();
     bool holding() const { return holding_; }
+    // Input is waiting to be handed back.
+    bool waiting() const { return !waiting_.empty(); }
 
   protected:
     bool eventFilter(QObject* receiver, QEvent* event) override;
@@ -33,8 +37,14 @@ class InputHold : public QObject {
         QPointer<QObject> receiver;
         std::unique_ptr<QEvent> event;
     };
+    void scheduleReplay();
+    void replayNext();
+
     bool holding_ = false;
-    std::vector<Waiting> waiting_;
+    bool replayScheduled_ = false;
+    // The event being handed back right now, let through the filter once.
+    const QEvent* replaying_ = nullptr;
+    std::deque<Waiting> waiting_;
 };
 
 }  // namespace game

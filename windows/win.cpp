@@ -26,6 +26,10 @@ Win::Win(QWidget* main) : QDialog(main, Qt::Tool | Qt::FramelessWindowHint) {
 }
 
 void Win::open() {
+    // Over the game window, never alone: the player may have minimised the game while the
+    // fanfare played (a window manager keeps a modal window of a minimised window up and
+    // sends the restore of the game to it, so the game itself would stay minimised).
+    restoreOwner();
     centreOnMain(this, parentWidget());
     // The whole game waits, hint and About too, as for any message; nothing here waits on it.
     setWindowModality(Qt::ApplicationModal);
@@ -33,6 +37,36 @@ void Win::open() {
     show();
     raise();
     activateWindow();
+}
+
+void Win::restoreOwner() {
+    QWidget* owner = parentWidget();
+    if (owner && owner->isVisible() && owner->isMinimized()) {
+        owner->setWindowState(owner->windowState() & ~Qt::WindowMinimized);
+    }
+}
+
+void Win::changeEvent(QEvent* e) {
+    QDialog::changeEvent(e);
+    const bool restored = e->type() == QEvent::WindowStateChange && !isMinimized();
+    const bool activated = e->type() == QEvent::ActivationChange && isActiveWindow();
+    QWidget* owner = parentWidget();
+    if (isVisible() && (restored || activated) && owner && owner->isMinimized()) {
+        // Brought back on its own (the restore of the game goes to its modal window): the
+        // game comes back under it.
+        restoreOwner();
+        raise();
+    }
+}
+
+void Win::done(int result) {
+    QDialog::done(result);
+    QWidget* owner = parentWidget();
+    if (owner && owner->isVisible() && owner->isMinimized()) {
+        restoreOwner();
+        owner->raise();
+        owner->activateWindow();
+    }
 }
 
 void Win::keyPressEvent(QKeyEvent* e) {

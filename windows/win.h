@@ -19,6 +19,8 @@ class Win : public QDialog {
     void Command1_Click();
     // Opens over the game window, modal to the whole game; finished() says it has gone.
     void open() override;
+    // Gone by OK or a close: a game window left minimised meanwhile comes back with it.
+    void done(int result) override;
 
   signals:
     // OK was pressed: the game moves on to the next picture before Win goes away.
@@ -26,7 +28,11 @@ class Win : public QDialog {
 
   protected:
     void keyPressEvent(QKeyEvent* e) override;
+    void changeEvent(QEvent* e) override;
 
   private:
+    // The game window is brought back when it was minimised: "You Win !" never shows alone.
+    void restoreOwner();
+
     ClassicButton* command1_;
 };
