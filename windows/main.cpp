@@ -164,10 +164,10 @@ void Main::buildWindow() {
     }
     contents->setShortcut(QKeySequence(Qt::Key_F1));  // every desktop's key for help
 
-    // The captions carry no mnemonic, so the desktop's own key reaches the menus: F10 opens
-    // the first one, the arrow keys move on from there.
     // The menus' keys work with the menus closed.
     w->addActions({quietItem_, contents});
+    // The captions carry no mnemonic, so the desktop's own key reaches the menus: F10 opens
+    // the first one, the arrow keys move on from there.
     auto* f11 = new QShortcut(QKeySequence(Qt::Key_F11), w);
     connect(f11, &QShortcut::activated, this, [this] { setFullScreen(!fullScreen_); });
     leaveFullScreen_ = new QShortcut(QKeySequence(Qt::Key_Escape), w);
