@@ -110,6 +110,9 @@ void Controller::run(const Step& step) {
         case Step::Kind::Press:
             Picture2_MouseDown(step.cell, step.button);
             break;
+        case Step::Kind::Grid:
+            setGrid(step.cell);
+            break;
     }
 }
 
@@ -200,6 +203,25 @@ void Controller::nextGalleryPicture() {
 void Controller::playOwnPicture(const QImage& picture) {
     picture1_ = picture;
     Puzzle();
+}
+
+void Controller::setGrid(int grid) {
+    if (phase_ == Phase::Closed || !core::Grid::valid(grid)) {
+        return;
+    }
+    if (phase_ != Phase::Starting && phase_ != Phase::Idle) {
+        // A board swapped under a running deal or a cue would lose its steps: after them.
+        then({Step::Kind::Grid, sound::Cue::Start, grid});
+        return;
+    }
+    if (grid == board_.grid().size()) {
+        return;
+    }
+    board_ = core::Board(grid);
+    emit gridChanged(grid);
+    if (phase_ == Phase::Idle) {
+        Puzzle();
+    }
 }
 
 void Controller::Timer1_Timer() {

@@ -78,6 +78,10 @@ class Controller : public QObject {
     void nextGalleryPicture();
     // An accepted picture of the player's own: played, with no cue; the gallery stays put.
     void playOwnPicture(const QImage& picture);
+    // A board of `grid` x `grid` tiles: the picture being played dealt onto it, with no cue.
+    // The size it has already, or no valid size, changes nothing. Asked for while the game
+    // is busy, it follows; before begin(), the first deal is made at that size.
+    void setGrid(int grid);
     void Timer1_Timer();
     // "You Win !" has gone, by OK or by a close: the watch goes on.
     void winClosed();
@@ -92,6 +96,8 @@ class Controller : public QObject {
     void dealStepped(const core::DealStep& step);
     // The deal is complete; `source` is the picture now played (the hint follows it).
     void dealEnded(const QImage& source);
+    // The board is a new one of another size, not dealt yet; its deal follows at once.
+    void gridChanged(int grid);
     // A press moved a tile: these cells show something new, and the carry may have changed.
     void cellsChanged(int cell, int other);
     // The board is whole and its cue is over: "You Win !" is due.
@@ -100,10 +106,10 @@ class Controller : public QObject {
   private:
     // What follows the current deal or cue, as data.
     struct Step {
-        enum class Kind { Deal, Cue, Start, Win, Press };
+        enum class Kind { Deal, Cue, Start, Win, Press, Grid };
         Kind kind;
         sound::Cue cue = sound::Cue::Start;
-        int cell = -1;
+        int cell = -1;  // a press's cell; a new board's size
         Qt::MouseButton button = Qt::NoButton;
     };
     void setPhase(Phase phase);

@@ -227,6 +227,22 @@ Gib diese Adresse selbst im Browser ein:
         <source>Sound off</source>
         <translation>Ton aus</translation>
     </message>
+    <message>
+        <source>Play quietly</source>
+        <translation>Ohne Ton spielen</translation>
+    </message>
+    <message>
+        <source>Board</source>
+        <translation>Brett</translation>
+    </message>
+    <message>
+        <source>%1 x %1 tiles (standard)</source>
+        <translation>%1 x %1 Teile (Standard)</translation>
+    </message>
+    <message>
+        <source>%1 x %1 tiles</source>
+        <translation>%1 x %1 Teile</translation>
+    </message>
 </context>
 <context>
     <name>OwnPicture</name>

@@ -227,6 +227,22 @@ Para verla, escribe esta dirección en tu navegador:
         <source>Sound off</source>
         <translation>Sin sonido</translation>
     </message>
+    <message>
+        <source>Play quietly</source>
+        <translation>Jugar sin sonido</translation>
+    </message>
+    <message>
+        <source>Board</source>
+        <translation>Tablero</translation>
+    </message>
+    <message>
+        <source>%1 x %1 tiles (standard)</source>
+        <translation>%1 x %1 piezas (estándar)</translation>
+    </message>
+    <message>
+        <source>%1 x %1 tiles</source>
+        <translation>%1 x %1 piezas</translation>
+    </message>
 </context>
 <context>
     <name>OwnPicture</name>

@@ -227,6 +227,22 @@ Pour la voir, tape cette adresse dans ton navigateur&#xa0;:
         <source>Sound off</source>
         <translation>Son coupé</translation>
     </message>
+    <message>
+        <source>Play quietly</source>
+        <translation>Jouer en silence</translation>
+    </message>
+    <message>
+        <source>Board</source>
+        <translation>Plateau</translation>
+    </message>
+    <message>
+        <source>%1 x %1 tiles (standard)</source>
+        <translation>%1 x %1 pièces (standard)</translation>
+    </message>
+    <message>
+        <source>%1 x %1 tiles</source>
+        <translation>%1 x %1 pièces</translation>
+    </message>
 </context>
 <context>
     <name>OwnPicture</name>

@@ -227,6 +227,22 @@ Per vederla, scrivi questo indirizzo nel browser:
         <source>Sound off</source>
         <translation>Suoni spenti</translation>
     </message>
+    <message>
+        <source>Play quietly</source>
+        <translation>Gioca in silenzio</translation>
+    </message>
+    <message>
+        <source>Board</source>
+        <translation>Griglia</translation>
+    </message>
+    <message>
+        <source>%1 x %1 tiles (standard)</source>
+        <translation>%1 x %1 tessere (standard)</translation>
+    </message>
+    <message>
+        <source>%1 x %1 tiles</source>
+        <translation>%1 x %1 tessere</translation>
+    </message>
 </context>
 <context>
     <name>OwnPicture</name>

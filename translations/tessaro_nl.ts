@@ -227,6 +227,22 @@ Typ dit adres in je browser om hem te zien:
         <source>Sound off</source>
         <translation>Geluid uit</translation>
     </message>
+    <message>
+        <source>Play quietly</source>
+        <translation>Zonder geluid spelen</translation>
+    </message>
+    <message>
+        <source>Board</source>
+        <translation>Bord</translation>
+    </message>
+    <message>
+        <source>%1 x %1 tiles (standard)</source>
+        <translation>%1 x %1 stukjes (standaard)</translation>
+    </message>
+    <message>
+        <source>%1 x %1 tiles</source>
+        <translation>%1 x %1 stukjes</translation>
+    </message>
 </context>
 <context>
     <name>OwnPicture</name>

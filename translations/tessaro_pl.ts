@@ -227,6 +227,22 @@ Aby ją zobaczyć, wpisz ten adres w przeglądarce:
         <source>Sound off</source>
         <translation>Dźwięk wyłączony</translation>
     </message>
+    <message>
+        <source>Play quietly</source>
+        <translation>Graj bez dźwięku</translation>
+    </message>
+    <message>
+        <source>Board</source>
+        <translation>Plansza</translation>
+    </message>
+    <message>
+        <source>%1 x %1 tiles (standard)</source>
+        <translation>Plansza %1 x %1 (standardowa)</translation>
+    </message>
+    <message>
+        <source>%1 x %1 tiles</source>
+        <translation>Plansza %1 x %1</translation>
+    </message>
 </context>
 <context>
     <name>OwnPicture</name>

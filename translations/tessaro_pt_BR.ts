@@ -227,6 +227,22 @@ Para vê-la, digite este endereço no navegador:
         <source>Sound off</source>
         <translation>Som desligado</translation>
     </message>
+    <message>
+        <source>Play quietly</source>
+        <translation>Jogar sem som</translation>
+    </message>
+    <message>
+        <source>Board</source>
+        <translation>Tabuleiro</translation>
+    </message>
+    <message>
+        <source>%1 x %1 tiles (standard)</source>
+        <translation>%1 x %1 peças (padrão)</translation>
+    </message>
+    <message>
+        <source>%1 x %1 tiles</source>
+        <translation>%1 x %1 peças</translation>
+    </message>
 </context>
 <context>
     <name>OwnPicture</name>

@@ -227,6 +227,22 @@ Skriv den här adressen i webbläsaren för att se den:
         <source>Sound off</source>
         <translation>Ljud av</translation>
     </message>
+    <message>
+        <source>Play quietly</source>
+        <translation>Spela utan ljud</translation>
+    </message>
+    <message>
+        <source>Board</source>
+        <translation>Bräde</translation>
+    </message>
+    <message>
+        <source>%1 x %1 tiles (standard)</source>
+        <translation>%1 x %1 bitar (standard)</translation>
+    </message>
+    <message>
+        <source>%1 x %1 tiles</source>
+        <translation>%1 x %1 bitar</translation>
+    </message>
 </context>
 <context>
     <name>OwnPicture</name>

@@ -84,7 +84,8 @@ class BoardAccessible : public QAccessibleWidget {
         if (index < 0 || index >= childCount()) {
             return nullptr;
         }
-        if (ids_.isEmpty()) {
+        // A bigger board: more cells. Those a smaller one has no more stay made but invalid.
+        if (ids_.size() < childCount()) {
             ids_.resize(childCount());
         }
         if (!ids_[index]) {

@@ -45,19 +45,14 @@ QImage readable(const QImage& source) {
 
 }  // namespace
 
-BoardView::BoardView(const core::Board& board, QWidget* parent)
-    : QWidget(parent), board_(board), shown_(board.cellCount()) {
+BoardView::BoardView(const core::Board& board, QWidget* parent) : QWidget(parent), board_(board) {
     static const bool factory = [] {
         QAccessible::installFactory(describeBoard);
         return true;
     }();
     Q_UNUSED(factory);
     setAttribute(Qt::WA_AcceptTouchEvents);
-    tiles_.resize(board_.cellCount());
-    cutIn_.fill(0, board_.cellCount());
-    for (int i = 0; i < board_.cellCount(); ++i) {
-        names_ << core::describeCell(board_, i);
-    }
+    makeCells();
     setAttribute(Qt::WA_OpaquePaintEvent);
     // Tab reaches the board after the buttons; a click gives it the focus too, so keyboard play
     // goes on from the clicked cell.
@@ -137,6 +132,38 @@ void BoardView::cut(const QRect& square, QImage& tile) {
 void BoardView::dealEnded() {
     source_ = QImage();
     sourceKey_ = 0;
+}
+
+void BoardView::makeCells() {
+    size_ = board_.grid().size();
+    const int n = board_.cellCount();
+    shown_ = QList<Shown>(n);
+    tiles_ = QList<QImage>(n);
+    cutIn_ = QList<quint32>(n, 0);
+    names_.clear();
+    for (int i = 0; i < n; ++i) {
+        names_ << core::describeCell(board_, i);
+    }
+}
+
+void BoardView::gridChanged() {
+    const int row = focus_ / size_, column = focus_ % size_;
+    const int n = board_.grid().size();
+    makeCells();
+    focus_ = std::min(row, n - 1) * n + std::min(column, n - 1);
+    deal_ = 0;
+    source_ = QImage();
+    sourceKey_ = 0;
+    composed_ = scaled_ = QImage();
+    rescale_ = QRegion();
+    touchCell_ = -1;
+    update();
+    if (QAccessible::isActive()) {
+        // Screen readers learn the board's new cells.
+        QAccessibleEvent reorder(this, QAccessible::ObjectReorder);
+        QAccessible::updateAccessibility(&reorder);
+        announceFocus();
+    }
 }
 
 void BoardView::drawCell(int i) {

@@ -32,6 +32,9 @@ class BoardView : public QWidget {
     void apply(const core::DealStep& step);
     // The deal is over: drop the converted source copy.
     void dealEnded();
+    // The board has been made anew at another size: every cell bare until the deal reaches
+    // it, the keyboard focus on the same row and column as near as the new board allows.
+    void gridChanged();
     // Draws cell i again as the board holds it (after a press): its tile, or the bare cell
     // while its tile is carried. A cell the running deal has not reached yet keeps what it
     // shows. Also updates its accessible name and announces a change.
@@ -94,7 +97,11 @@ class BoardView : public QWidget {
     // Brings the scaled board up to the composed one.
     void refreshScaled();
 
+    // One bare cell per cell of the board, as it is now.
+    void makeCells();
+
     const core::Board& board_;
+    int size_ = 0;  // the grid the cells were made for
     QList<Shown> shown_;
     void cut(const QRect& square, QImage& tile);
 

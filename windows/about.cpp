@@ -45,8 +45,11 @@ class LinkLabel : public QLabel {
 
 }  // namespace
 
+// A dialog of the game window: only that makes it transient for it on X11 (WM_TRANSIENT_FOR),
+// so the window manager keeps it above the game while it is open, a click on the game included,
+// and over the game in full screen too.
 About::About(const desktop::Services& services, QWidget* main)
-    : QWidget(main, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+    : QWidget(main, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                         Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
       services_(services) {
     // The system's standard dialog colours: no ground of its own.
@@ -92,6 +95,15 @@ About::About(const desktop::Services& services, QWidget* main)
     command1_ = makeButton(frame, "Command1", {240, 136, 65, 25}, tr("Close"),
                            QApplication::palette().color(QPalette::Button), plain);
     connect(command1_, &ClassicButton::Click, this, &About::Command1_Click);
+}
+
+void About::open() {
+    if (!isVisible()) {
+        centreOnMain(this, parentWidget());  // where the player is looking
+    }
+    show();
+    raise();
+    activateWindow();
 }
 
 void About::Command1_Click() {

@@ -5,7 +5,7 @@
 //     Label1   "Tessaro 4.0" and the copyright notice
 //     Label4   the web address; a click opens the home page          Label4_Click
 //     Command1 "Close"                                               Command1_Click
-// Closing it only hides it: it opens again as it was.
+// Closing it only hides it: it opens again as it was. It stays above the game window.
 #pragma once
 
 #include <QLabel>
@@ -18,6 +18,9 @@ class About : public QWidget {
   public:
     // Belongs to the game window `main`; the home page opens through `services`' browser.
     About(const desktop::Services& services, QWidget* main);
+
+    // Opens over the game window, or brings it forward.
+    void open();
 
     QLabel* Label4() const { return label4_; }
     ClassicButton* Command1() const { return command1_; }

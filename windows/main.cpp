@@ -1,5 +1,6 @@
 #include "main.h"
 
+#include <QActionGroup>
 #include <QCloseEvent>
 #include <QDropEvent>
 #include <QMimeData>
@@ -118,9 +119,32 @@ void Main::buildWindow() {
 
     QMenu* file = menuBar_->addMenu(tr("File    "));
     file->setObjectName("File");
+    // The menu shows the key that switches quiet play, and is kept in step with it.
+    quietItem_ = file->addAction(tr("Play quietly"));
+    quietItem_->setObjectName("Quiet");
+    quietItem_->setCheckable(true);
+    quietItem_->setChecked(quiet());
+    quietItem_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_M));
+    connect(quietItem_, &QAction::triggered, this, &Main::setQuiet);
+    file->addSeparator();
     QAction* exit = file->addAction(tr("Exit"));
     exit->setObjectName("Exit");
     connect(exit, &QAction::triggered, this, &Main::Exit_Click);
+    // The board's size, for a child of any age: the picture being played is dealt again.
+    QMenu* board = menuBar_->addMenu(tr("Board"));
+    board->setObjectName("BoardSize");
+    gridItems_ = new QActionGroup(board);
+    for (int n = core::kMinGrid; n <= core::kMaxGrid; ++n) {
+        QAction* a =
+            board->addAction(n == core::kDefaultGrid ? tr("%1 x %1 tiles (standard)").arg(n)
+                                                     : tr("%1 x %1 tiles").arg(n));
+        a->setObjectName(QStringLiteral("Grid%1").arg(n));
+        a->setData(n);
+        a->setCheckable(true);
+        a->setChecked(n == controller_->board().grid().size());
+        gridItems_->addAction(a);
+        connect(a, &QAction::triggered, this, [this, n] { chooseGrid(n); });
+    }
     QMenu* help = menuBar_->addMenu(tr(" Help"));
     help->setObjectName("Help");
     const struct {
@@ -131,16 +155,19 @@ void Main::buildWindow() {
                  {"Ordering", QT_TR_NOOP("Ordering Information"), &Main::Ordering_Click},
                  {"License", QT_TR_NOOP("License Agreement"), &Main::License_Click},
                  {"About1", QT_TR_NOOP("About"), &Main::About1_Click}};
+    QAction* contents = nullptr;
     for (const auto& item : items) {
         QAction* a = help->addAction(tr(item.caption));
         a->setObjectName(item.name);
         connect(a, &QAction::triggered, this, item.handler);
+        contents = contents ? contents : a;
     }
+    contents->setShortcut(QKeySequence(Qt::Key_F1));  // every desktop's key for help
 
+    // The menus' keys work with the menus closed.
+    w->addActions({quietItem_, contents});
     // The captions carry no mnemonic, so the desktop's own key reaches the menus: F10 opens
     // the first one, the arrow keys move on from there.
-    auto* mute = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_M), w);
-    connect(mute, &QShortcut::activated, this, [this] { setQuiet(!quiet()); });
     auto* f11 = new QShortcut(QKeySequence(Qt::Key_F11), w);
     connect(f11, &QShortcut::activated, this, [this] { setFullScreen(!fullScreen_); });
     leaveFullScreen_ = new QShortcut(QKeySequence(Qt::Key_Escape), w);
@@ -203,6 +230,12 @@ void Main::buildWindow() {
     picture2_->setObjectName("Picture2");
     picture2_->setGeometry(QRect(BoardOrigin, QSize(core::kPictureSide, core::kPictureSide)));
     connect(picture2_, &BoardView::cellPressed, controller_, &game::Controller::Picture2_MouseDown);
+    connect(controller_, &game::Controller::gridChanged, this, [this](int n) {
+        picture2_->gridChanged();
+        for (QAction* a : gridItems_->actions()) {
+            a->setChecked(a->data().toInt() == n);
+        }
+    });
 
     for (ClassicButton* b : {cmdHint_, cmdLoad_, cmdMove_[1], cmdMove_[0]}) {
         // The arrows have no caption: their tooltip names them; every tooltip describes.
@@ -210,7 +243,7 @@ void Main::buildWindow() {
         b->setAccessibleDescription(b->toolTip());
     }
     zoom_ = std::make_unique<Zoom>(client_);
-    for (QWidget* text : std::initializer_list<QWidget*>{menuBar_, file, help}) {
+    for (QWidget* text : std::initializer_list<QWidget*>{menuBar_, file, board, help}) {
         zoom_->followFont(text);
     }
 
@@ -226,6 +259,9 @@ void Main::begin() {
 
 void Main::setQuiet(bool on) {
     controller_->setQuiet(on);
+    if (quietItem_) {
+        quietItem_->setChecked(on);
+    }
     QString title = QStringLiteral(" Tessaro 4.0  -  ") + QString::fromUtf8(maker::Copyright);
     if (on) {
         title += QStringLiteral("  -  ") + tr("Sound off");
@@ -398,6 +434,10 @@ void Main::playOwnPicture(const QString& path) {
     controller_->playOwnPicture(own.image);
 }
 
+void Main::chooseGrid(int grid) {
+    controller_->setGrid(grid);
+}
+
 void Main::cmdHint_Click() {
     hint_->open();
 }
@@ -437,7 +477,5 @@ void Main::License_Click() {
 }
 
 void Main::About1_Click() {
-    about_->show();
-    about_->raise();
-    about_->activateWindow();
+    about_->open();
 }

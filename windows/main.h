@@ -28,6 +28,7 @@
 
 class About;
 class BoardView;
+class QActionGroup;
 class CaptionBar;
 class Zoom;
 namespace APIStuff {
@@ -56,8 +57,8 @@ class Main : public QWidget {
     // Deals the first picture, plays the start cue, then shows the window.
     void begin();
 
-    // Quiet play: no cue is asked for and nothing waits for one. Ctrl+M switches it; the
-    // title bar says when it is on.
+    // Quiet play: no cue is asked for and nothing waits for one. Ctrl+M and File > Play
+    // quietly switch it; the title bar says when it is on.
     bool quiet() const { return controller_->quiet(); }
     void setQuiet(bool on);
 
@@ -78,6 +79,10 @@ class Main : public QWidget {
     Hint* hint() const { return hint_; }
     Win* win() const { return win_; }
     About* about() const { return about_; }
+
+    // A board of `grid` x `grid` tiles, the picture being played dealt onto it (the Board
+    // menu). Asked for during a deal or a cue, it follows them.
+    void chooseGrid(int grid);
 
     // Event handlers.
     void cmdLoad_Click();
@@ -125,6 +130,8 @@ class Main : public QWidget {
     APIStuff::SizeHook* sizeHook_ = nullptr;
     QShortcut* leaveFullScreen_ = nullptr;
     QMenuBar* menuBar_ = nullptr;
+    QAction* quietItem_ = nullptr;
+    QActionGroup* gridItems_ = nullptr;  // the Board menu's sizes, the board's own checked
     BoardView* picture2_ = nullptr;
     std::array<ClassicButton*, 2> cmdMove_{};
     ClassicButton* cmdLoad_ = nullptr;

@@ -68,9 +68,29 @@ void placeBesideMain(QWidget* window, const QWidget* main) {
 }
 
 void centreOnMain(QWidget* window, const QWidget* main) {
-    if (main && main->isVisible()) {
-        window->move(main->geometry().center() - QPoint(window->width() / 2, window->height() / 2));
+    if (!main || !main->isVisible()) {
+        centreOnScreen(window);
         return;
     }
-    centreOnScreen(window);
+    const QRect inner = main->geometry();
+    const QRect outer = main->frameGeometry();
+    // Before it is first mapped the window's own frame is not known: take the game window's.
+    const bool framed = !window->windowFlags().testFlag(Qt::FramelessWindowHint);
+    const QMargins frame =
+        framed ? QMargins(inner.left() - outer.left(), inner.top() - outer.top(),
+                          outer.right() - inner.right(), outer.bottom() - inner.bottom())
+               : QMargins();
+    // move() places the frame: the window's own area centred on the game's.
+    QPoint at = inner.center() - QPoint(window->width() / 2, window->height() / 2) -
+                QPoint(frame.left(), frame.top());
+    if (!onWayland()) {
+        // A game window dragged half off the screen: the whole window stays on it.
+        const QRect area = main->screen()->availableGeometry();
+        const QSize size = window->size().grownBy(frame);
+        at.setX(std::clamp(at.x(), area.left(),
+                           std::max(area.left(), area.right() + 1 - size.width())));
+        at.setY(std::clamp(at.y(), area.top(),
+                           std::max(area.top(), area.bottom() + 1 - size.height())));
+    }
+    window->move(at);
 }

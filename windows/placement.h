@@ -7,6 +7,7 @@
 // windows nor learn where they are.
 bool onWayland();
 
+// Over the middle of the game window, kept whole on its screen.
 void centreOnMain(QWidget* window, const QWidget* main);
 void centreOnScreen(QWidget* window);
 // Beside the game window where the screen has room (right, else left, else below), never over

@@ -37,11 +37,11 @@ RUN
     sleep 1  # it lists the sample folder
     xdotool key Escape
     e2e_wait 5 e2e_window_gone "$dialog" || e2e_fail "$label: Escape left the open dialog up"
-    e2e_open_menu 2
+    e2e_open_menu 3
     e2e_click_menu_item 4 4
     e2e_wait_name '^  About Tessaro 4\.0$' 10 >/dev/null || e2e_fail "$label: no About window"
     e2e_open_menu 1
-    e2e_click_menu_item 1 1
+    xdotool key Up Return  # Exit, the last item
     e2e_wait_game_exit 10 || e2e_fail "$label: File > Exit did not end the program"
     [ "$GAME_RC" -eq 0 ] || e2e_fail "$label: the game ended with status $GAME_RC"
 }

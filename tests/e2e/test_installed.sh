@@ -24,7 +24,7 @@ e2e_open_main
 # help_picture <label>: asks for Help > How to Use and crops the help window to
 # $E2E_WORK/<label>.png. The viewer stays open; a second request reads the file again.
 help_picture() {
-    e2e_open_menu 2
+    e2e_open_menu 3
     e2e_click_menu_item 1 4
     local win
     win=$(e2e_wait_name '^Tessaro 4\.0 Help$' 10) || e2e_fail "How to Use opened no help window"

@@ -95,8 +95,8 @@ moved() {
     e2e_geometry "$p"
     [ "$GX" -gt "$first_x" ] && [ "$GH" -gt "$first_h" ]
 }
-e2e_wait 5 moved || e2e_fail "Right did not move from the File menu to the Help menu"
-e2e_shot help-menu
+e2e_wait 5 moved || e2e_fail "Right did not move from the File menu to the Board menu"
+e2e_shot board-menu
 xdotool key Escape Escape
 e2e_wait 5 e2e_not e2e_popup || e2e_fail "Escape did not close the menu"
 e2e_log "F10 and the arrows reach the menus"

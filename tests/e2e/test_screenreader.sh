@@ -34,7 +34,8 @@ expect_english() {
     export SR_START_BUTTONS='START|CANCEL'  # the first one starts the game
     export SR_MAIN="$E2E_MAIN_TITLE"
     export SR_MAIN_BUTTONS='Give Me A Hint !|Load Custom  Image|Next Picture|Previous Picture'
-    export SR_MENUS='File    |Exit
+    export SR_MENUS='File    |Play quietly|Exit
+Board|2 x 2 tiles|3 x 3 tiles|4 x 4 tiles (standard)|5 x 5 tiles|6 x 6 tiles
  Help|How to Use|Ordering Information|License Agreement|About'
     export SR_CELL='tile {tile} of {cells}, row {row}, column {column}, {place}'
     export SR_IN_PLACE='in place'
@@ -52,7 +53,8 @@ expect_german() {
     expect_english  # what stays as it is: the window titles
     export SR_START_BUTTONS='LOS!|BEENDEN'
     export SR_MAIN_BUTTONS='Gib mir einen Tipp!|Eigenes Bild laden|Nächstes Bild|Voriges Bild'
-    export SR_MENUS='Datei    |Beenden
+    export SR_MENUS='Datei    |Ohne Ton spielen|Beenden
+Brett|2 x 2 Teile|3 x 3 Teile|4 x 4 Teile (Standard)|5 x 5 Teile|6 x 6 Teile
  Hilfe|So wird gespielt|Bestellinformationen|Lizenzvereinbarung|Über Tessaro'
     export SR_CELL='Teil {tile} von {cells}, Reihe {row}, Spalte {column}, {place}'
     export SR_IN_PLACE='am richtigen Platz'
@@ -70,7 +72,8 @@ expect_french() {
     expect_english  # what stays as it is: the window titles
     export SR_START_BUTTONS='JOUER|QUITTER'
     export SR_MAIN_BUTTONS='Donne-moi un indice !|Charger mon image|Image suivante|Image précédente'
-    export SR_MENUS='Fichier    |Quitter
+    export SR_MENUS='Fichier    |Jouer en silence|Quitter
+Plateau|2 x 2 pièces|3 x 3 pièces|4 x 4 pièces (standard)|5 x 5 pièces|6 x 6 pièces
  Aide|Comment jouer|Informations de commande|Contrat de licence|À propos de Tessaro'
     export SR_CELL='pièce {tile} sur {cells}, ligne {row}, colonne {column}, {place}'
     export SR_IN_PLACE='à sa place'

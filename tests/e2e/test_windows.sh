@@ -77,14 +77,14 @@ e2e_game_running || e2e_fail "the caption's close box ended the game"
 e2e_log "the caption's close box closed the hint"
 
 # --- Help > About: the fourth of four items.
-e2e_open_menu 2
+e2e_open_menu 3
 e2e_click_menu_item 4 4
 ABOUT=$(e2e_wait_name '^  About Tessaro 4\.0$' 10) || e2e_fail "Help > About opened no About window"
 e2e_log "About window $ABOUT"
 
 # --- File > Exit: the program ends with status 0 and leaves no window behind.
 e2e_open_menu 1
-e2e_click_menu_item 1 1
+xdotool key Up Return  # Exit, the last item
 e2e_wait_game_exit 10 || e2e_fail "File > Exit did not end the program within 10 s"
 [ "$GAME_RC" -eq 0 ] || e2e_fail "File > Exit ended the program with status $GAME_RC"
 left=$(xdotool search --onlyvisible --class tessaro 2>/dev/null || true)

@@ -287,6 +287,55 @@ class TestController : public QObject {
         QCOMPARE(int(c.Pn()), 7);
         QVERIFY(sound_.rolled.isEmpty());
     }
+
+    // A new board size: asked for before the game begins, the first deal is made at it (one
+    // deal, no more); no valid size, the size the board has, or a closed game change nothing.
+    void gridAskedForAtAnyTime_data() {
+        QTest::addColumn<QString>("when");
+        QTest::addColumn<int>("grid");
+        QTest::addColumn<int>("cells");
+        QTest::addColumn<int>("deals");
+        QTest::newRow("before begin") << "before" << 3 << 9 << 1;
+        QTest::newRow("idle") << "idle" << 6 << 36 << 1;
+        QTest::newRow("the size it has") << "idle" << 4 << 16 << 0;
+        QTest::newRow("too small") << "idle" << 1 << 16 << 0;
+        QTest::newRow("too large") << "idle" << 7 << 16 << 0;
+        QTest::newRow("closed") << "closed" << 3 << 16 << 0;
+    }
+    void gridAskedForAtAnyTime() {
+        QFETCH(QString, when);
+        QFETCH(int, grid);
+        QFETCH(int, cells);
+        QFETCH(int, deals);
+        Controller* c = nullptr;
+        if (when == u"before") {
+            c = &make(reversedDeal(9));
+            c->setGrid(grid);
+            QCOMPARE(c->board().cellCount(), cells);
+            QSignalSpy started(c, &Controller::started);
+            c->begin();
+            QTRY_COMPARE(started.count(), 1);
+            QCOMPARE(c->board().dealNumber(), quint32(deals));
+        } else {
+            c = &started(reversedDeal(cells));
+            if (when == u"closed") {
+                c->close();
+            }
+            QSignalSpy changed(c, &Controller::gridChanged);
+            QSignalSpy ended(c, &Controller::dealEnded);
+            const quint32 before = c->board().dealNumber();
+            c->setGrid(grid);
+            QTest::qWait(20);
+            QCOMPARE(changed.count(), deals);
+            QCOMPARE(ended.count(), deals);
+            QCOMPARE(c->board().dealNumber(), deals ? 1u : before);
+        }
+        QCOMPARE(c->board().cellCount(), cells);
+        if (deals) {
+            QVERIFY(!c->board().dealing());
+            QVERIFY(!c->board().isSolved());  // the reversed deal, at that size
+        }
+    }
 };
 
 QTEST_GUILESS_MAIN(TestController)

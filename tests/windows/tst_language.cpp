@@ -363,8 +363,10 @@ class TestLanguage : public QObject {
         // The C locale shows the English captions exactly, blanks included.
         Main& m = openAllWindows(*fx_, start_);
         QCOMPARE(menuTitles(m),
-                 (QStringList{"File    ", "Exit", " Help", "How to Use", "Ordering Information",
-                              "License Agreement", "About"}));
+                 (QStringList{"File    ", "Play quietly", "", "Exit", "Board", "2 x 2 tiles",
+                              "3 x 3 tiles", "4 x 4 tiles (standard)", "5 x 5 tiles", "6 x 6 tiles",
+                              " Help", "How to Use", "Ordering Information", "License Agreement",
+                              "About"}));
         QCOMPARE(m.cmdLoad()->text(), QStringLiteral("Load Custom  Image"));
         QCOMPARE(m.cmdLoad()->toolTip(), QStringLiteral("Load Your Own Image"));
         QCOMPARE(m.cmdHint()->toolTip(), QStringLiteral("Show Picture Hint"));

@@ -222,7 +222,7 @@ class TestMainLayout : public QObject {
         for (QAction* a : bar->actions()) {
             captions << a->text();
         }
-        QCOMPARE(captions, (QStringList{"File    ", " Help"}));
+        QCOMPARE(captions, (QStringList{"File    ", "Board", " Help"}));
         auto items = [](QAction* menuAction) {
             QStringList out;
             for (QAction* a : menuAction->menu()->actions()) {
@@ -230,8 +230,13 @@ class TestMainLayout : public QObject {
             }
             return out;
         };
-        QCOMPARE(items(bar->actions().at(0)), QStringList{"Exit=Exit"});
-        QCOMPARE(items(bar->actions().at(1)),
+        QCOMPARE(items(bar->actions().at(0)),
+                 (QStringList{"Quiet=Play quietly", "=", "Exit=Exit"}));
+        QCOMPARE(
+            items(bar->actions().at(1)),
+            (QStringList{"Grid2=2 x 2 tiles", "Grid3=3 x 3 tiles", "Grid4=4 x 4 tiles (standard)",
+                         "Grid5=5 x 5 tiles", "Grid6=6 x 6 tiles"}));
+        QCOMPARE(items(bar->actions().at(2)),
                  (QStringList{"Contents=How to Use", "Ordering=Ordering Information",
                               "License=License Agreement", "About1=About"}));
 
