@@ -50,8 +50,8 @@ void scale(SampleFormat sample, char* at, float gain) {
 }  // namespace
 
 struct WaveReader::Private {
-    // What libsndfile reads: the descriptor of a checked, open file, or bytes in memory.
-    int fd = -1;
+    // What libsndfile reads: a checked, open file, or bytes in memory.
+    QFile in;
     QByteArray bytes;
     sf_count_t size = 0;
     sf_count_t pos = 0;
@@ -73,9 +73,6 @@ struct WaveReader::Private {
     ~Private() {
         if (file) {
             sf_close(file);
-        }
-        if (fd >= 0) {
-            ::close(fd);
         }
     }
 
@@ -101,20 +98,11 @@ struct WaveReader::Private {
             return 0;
         }
         sf_count_t got = 0;
-        if (d->fd < 0) {
+        if (!d->in.isOpen()) {
             memcpy(out, d->bytes.constData() + d->pos, size_t(want));
             got = want;
-        }
-        while (d->fd >= 0 && got < want) {
-            const ssize_t n =
-                ::pread(d->fd, static_cast<char*>(out) + got, size_t(want - got), d->pos + got);
-            if (n < 0 && errno == EINTR) {
-                continue;
-            }
-            if (n <= 0) {
-                break;
-            }
-            got += n;
+        } else if (d->in.seek(d->pos)) {
+            got = std::max<qint64>(0, d->in.read(static_cast<char*>(out), want));
         }
         d->pos += got;
         d->budget -= got;
@@ -220,11 +208,16 @@ std::unique_ptr<WaveReader> WaveReader::open(const QString& path) {
         return nullptr;
     }
     auto d = std::make_unique<Private>();
-    // A descriptor of its own, read with pread: the reader may be used and closed on a cue's
-    // thread, where the QFile has no business.
-    d->fd = ::fcntl(file.handle(), F_DUPFD_CLOEXEC, 0);
+    // A descriptor of its own: the reader may be used and closed on a cue's thread, where the
+    // QFile that opened and checked the file has no business.
+    const int fd = ::fcntl(file.handle(), F_DUPFD_CLOEXEC, 0);
     d->size = file.size();
-    if (d->fd < 0 || !d->open()) {
+    if (fd >= 0 && !d->in.open(fd, QIODevice::ReadOnly | QIODevice::Unbuffered,
+                               QFileDevice::AutoCloseHandle)) {
+        ::close(fd);
+        return nullptr;
+    }
+    if (fd < 0 || !d->open()) {
         return nullptr;
     }
     return std::unique_ptr<WaveReader>(new WaveReader(std::move(d)));
