@@ -136,9 +136,9 @@ void BM_SwapPaint(benchmark::State& state) {
     deal(s.board, s.view, galleryImage(), random);
     s.painter.paint();
     const auto press = [&s](int cell) {
-        s.board.press(cell, 1);
+        s.board.press(cell, Qt::LeftButton);
         s.view.drawCell(cell);
-        s.view.drawCell(s.board.Held);
+        s.view.drawCell(s.board.held());
         s.painter.paint();
     };
     const int before = s.painter.paints();
@@ -192,8 +192,8 @@ void solve(core::Board& board) {
         for (int j = i; j < board.cellCount(); ++j) {
             if (board.cell(j).tile == i) {
                 if (j != i) {
-                    board.press(j, 1);
-                    board.press(i, 1);
+                    board.press(j, Qt::LeftButton);
+                    board.press(i, Qt::LeftButton);
                 }
                 break;
             }

@@ -3,6 +3,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/deps.sh
-scripts/build.sh
+# The benchmarks are built too (not run), so they keep compiling.
+scripts/build.sh -DTESSARO_BENCH=ON
 scripts/start-audio.sh || true
 ctest --test-dir "${BUILD_DIR:-build}" --output-on-failure "$@"
