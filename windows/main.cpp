@@ -281,6 +281,7 @@ void Main::setFullScreen(bool on) {
         // The game at scale 1 at once, centred on the full-screen ground until the window
         // system lets the window take its own size again.
         zoom_->apply(1.0);
+        scaleOwnedWindows(1.0);
         stage_->layout()->activate();
         if (bar) {
             bar->show();
@@ -418,6 +419,14 @@ void Main::fitStage() {
     }
     layout()->activate();  // centred now, not on the next turn
     drawCarry();
+    scaleOwnedWindows(qreal(stage_->findChild<QWidget*>(QStringLiteral("client"))->width()) /
+                      ClientWidth);
+}
+
+void Main::scaleOwnedWindows(qreal scale) {
+    // The windows a child must answer grow with the game, so a finger finds their buttons.
+    hint_->setScale(scale);
+    win_->setScale(scale);
 }
 
 void Main::drawCarry() {

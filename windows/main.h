@@ -111,6 +111,7 @@ class Main : public QWidget {
     void drawCarry();
     // Scales the game to the window's size in full screen.
     void fitStage();
+    void scaleOwnedWindows(qreal scale);
     // What the window system reports of full screen (see APIStuff::SizeHook::stateReported).
     void fullScreenReported(bool full);
     // Once the window system has taken full screen away: the fixed size, and on X11 the place

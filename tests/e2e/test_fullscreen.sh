@@ -10,9 +10,17 @@ e2e_init "$0" "$@"
 e2e_start_x
 e2e_start_game --fullscreen
 
-START_WIN=$(e2e_wait_size 581 393 20) || e2e_fail "the Start card did not appear"
-e2e_geometry "$START_WIN"
-e2e_click $((GX + 480 + 36)) $((GY + 320 + 12))
+# The Start card is full screen too, scaled as the game will be (its menu bar about 19 px),
+# centred: START is where the scale puts it, and a tap at its middle starts the game.
+START_WIN=$(e2e_wait_size "$E2E_SCREEN_W" "$E2E_SCREEN_H" 20) || e2e_fail "the Start card is not full screen"
+read -r SX SY <<<"$(awk -v w="$E2E_SCREEN_W" -v h="$E2E_SCREEN_H" 'BEGIN {
+    s = w / 777; if (h / 536 < s) s = h / 536
+    printf "%d %d\n", (w - 581 * s) / 2 + 516.5 * s, (h - 393 * s) / 2 + 332.5 * s }')"
+e2e_shot start
+# START's face, about twice as large as laid out (73 x 25), round that point.
+face=$(e2e_share "$E2E_SHOT" 100 30 $((SX - 50)) $((SY - 15)) E0E0E0)
+awk -v f="$face" 'BEGIN { exit !(f >= 0.6) }' || e2e_fail "START is not round $SX,$SY (see $E2E_SHOT)"
+e2e_click "$SX" "$SY"
 MAIN_WIN=$(e2e_wait_name "$E2E_MAIN_RE" 20) || e2e_fail "START did not open the Main window"
 full_size() {
     e2e_geometry "$MAIN_WIN" && [ "$GX" -eq 0 ] && [ "$GY" -eq 0 ] &&
@@ -117,7 +125,20 @@ for ((i = 0; i < E2E_GRID * E2E_GRID; i++)); do
 done
 e2e_log "board whole after $moves moves at the scaled size"
 
-WIN_WINDOW=$(e2e_wait_size 217 103 20) || e2e_fail "\"You Win !\" did not come over the full-screen game"
+# "You Win !" at the game's scale: the board's own.
+WIN_W=$((217 * SCALE_1000 / 1000))
+WIN_H=$((103 * SCALE_1000 / 1000))
+win_up() {
+    local w
+    for w in $(e2e_windows); do
+        [ "$w" -ne "$MAIN_WIN" ] && e2e_geometry "$w" && [ $((GW - WIN_W)) -le 3 ] &&
+            [ $((WIN_W - GW)) -le 3 ] && [ $((GH - WIN_H)) -le 3 ] && [ $((WIN_H - GH)) -le 3 ] &&
+            echo "$w" && return 0
+    done
+    return 1
+}
+e2e_wait 20 win_up >/dev/null || e2e_fail "\"You Win !\" (${WIN_W}x$WIN_H) did not come over the full-screen game"
+WIN_WINDOW=$(win_up)
 # Above the game: last of the two in the window manager's stacking order, and on screen.
 stack=$(xprop -root _NET_CLIENT_LIST_STACKING | sed 's/.*# //; s/,//g')
 main_at=-1 win_at=-1 k=0
@@ -131,8 +152,9 @@ e2e_geometry "$WIN_WINDOW"
 e2e_shot win
 ok_colour=$(e2e_pixel "$E2E_SHOT" $((GX + 3)) $((GY + GH - 3)))
 [ "$ok_colour" != BEB8AD ] || e2e_fail "\"You Win !\" does not show on the screen (see $E2E_SHOT)"
-xdotool key --window "$WIN_WINDOW" Return
-e2e_wait 10 e2e_window_gone "$WIN_WINDOW" || e2e_fail "Enter did not close \"You Win !\""
+# A tap in the middle of OK (144, 64, 57 x 33 as laid out) moves the game on.
+e2e_click $((GX + (144 + 28) * SCALE_1000 / 1000)) $((GY + (64 + 16) * SCALE_1000 / 1000))
+e2e_wait 10 e2e_window_gone "$WIN_WINDOW" || e2e_fail "a tap on OK did not close \"You Win !\""
 
 # F11: back to the exact window.
 sleep 0.5
