@@ -2,7 +2,6 @@
 
 #include <QCloseEvent>
 #include <QCoreApplication>
-#include <QGuiApplication>
 #include <QMenuBar>
 #include <QScreen>
 
@@ -80,15 +79,14 @@ void Start::setFullScreen(bool on) {
         return;
     }
     // The whole card at the scale the game will have on this screen, on the card's ground.
-    const QScreen* screen = QGuiApplication::primaryScreen();
-    if (!screen) {
-        return;
-    }
-    zoom_->apply(fullScreenScale(screen->geometry().size()));
+    QScreen* where = screen();  // the one it was centred on
+    zoom_->apply(fullScreenScale(where->geometry().size()));
     setMinimumSize(0, 0);
     setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
     // A window manager gives the screen to a plain window, not to a tool window (openbox).
     setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
+    setScreen(where);
+    setGeometry(where->geometry());
 }
 
 void Start::show() {
