@@ -427,6 +427,7 @@ void Main::scaleOwnedWindows(qreal scale) {
     // The windows a child must answer grow with the game, so a finger finds their buttons.
     hint_->setScale(scale);
     win_->setScale(scale);
+    about_->setScale(scale);
 }
 
 void Main::drawCarry() {
@@ -538,6 +539,9 @@ void Main::License_Click() {
 }
 
 void Main::About1_Click() {
+    if (fullScreen_ && !about_->isVisible()) {
+        centreOnMain(about_, this);  // over the game, not in a corner of the screen
+    }
     about_->show();
     about_->raise();
     about_->activateWindow();

@@ -8,6 +8,7 @@
 #include <QWindow>
 
 #include "widgets/boardview.h"
+#include "windows/about.h"
 #include "windows/hint.h"
 #include "windows/start.h"
 #include "windowsfixture.h"
@@ -172,8 +173,8 @@ class TestFullScreen : public QObject {
     }
 
     // In full screen on the 1920 x 1080 screen, the windows a child must answer grow with the
-    // game: "You Win !", the hint and the Start card of a game started full screen, each button
-    // at least twice its laid-out size, answering a tap at its middle, over the game; out of
+    // game: "You Win !", the hint, About and the Start card of a game started full screen, each
+    // button at least twice its laid-out size, answering a tap at its middle, over the game; out of
     // full screen, everything as laid out again.
     void ownedWindowsGrowWithTheGame() {
         const auto twice = [](QWidget* b, QSize laidOut) {
@@ -230,8 +231,17 @@ class TestFullScreen : public QObject {
         QCOMPARE(ok.count(), 1);
         QTRY_VERIFY(!win->isVisible());
 
+        m.About1_Click();
+        About* about = m.about();
+        QVERIFY(QTest::qWaitForWindowExposed(about));
+        QVERIFY(twice(about->Command1(), {65, 25}));
+        QVERIFY(m.geometry().contains(about->geometry()));
+        tap(about->Command1());
+        QTRY_VERIFY(!about->isVisible());
+
         m.setFullScreen(false);
         QTRY_VERIFY(m.width() < 1000);
+        QCOMPARE(about->Command1()->size(), QSize(65, 25));
         QCOMPARE(hint->Command1()->size(), QSize(89, 25));
         QCOMPARE(hint->size(), QSize(233, 275));
         win->open();
