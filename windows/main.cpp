@@ -1,5 +1,6 @@
 #include "main.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QDropEvent>
 #include <QMimeData>
@@ -74,7 +75,11 @@ Main::Main(int grid, desktop::Services services)
     connect(c, &game::Controller::winDue, win_, &Win::open);
 }
 
-Main::~Main() = default;
+Main::~Main() {
+    if (laidOutFont_) {
+        QApplication::setFont(*laidOutFont_);  // closed full screen: the next game starts anew
+    }
+}
 
 void Main::buildWindow() {
     const bool ownCaption = onWayland();
@@ -428,6 +433,19 @@ void Main::scaleOwnedWindows(qreal scale) {
     hint_->setScale(scale);
     win_->setScale(scale);
     about_->setScale(scale);
+    // Qt's own windows over the game (message boxes, the open dialog, the help viewer) take the
+    // program's font, which no window of the game uses: at the scale, their text and buttons
+    // grow with it.
+    if (!laidOutFont_) {
+        laidOutFont_ = QApplication::font();
+    }
+    QFont f = *laidOutFont_;
+    if (f.pointSizeF() > 0) {
+        f.setPointSizeF(f.pointSizeF() * scale);
+    } else {
+        f.setPixelSize(qMax(1, qRound(f.pixelSize() * scale)));
+    }
+    QApplication::setFont(f);
 }
 
 void Main::drawCarry() {

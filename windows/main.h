@@ -130,6 +130,7 @@ class Main : public QWidget {
     bool awaitingWindowed_ = false;  // out of full screen, not yet at the window's size
     // Where the window (its client area) last was as a window, to go back to from full screen.
     std::optional<QPoint> windowedAt_;
+    std::optional<QFont> laidOutFont_;  // the program's font, as laid out
     QPalette windowedPalette_;
     QMargins windowedMargins_;
 

@@ -3,6 +3,7 @@
 // exact window; the window system's own way into full screen and out of it.
 #include <QApplication>
 #include <QDir>
+#include <QMessageBox>
 #include <QScreen>
 #include <QTemporaryDir>
 #include <QWindow>
@@ -239,8 +240,21 @@ class TestFullScreen : public QObject {
         tap(about->Command1());
         QTRY_VERIFY(!about->isVisible());
 
+        // Qt's own message box over the game: its text at the game's scale, its OK grown
+        // by the text it holds (Qt's own padding stays as it is).
+        const auto messageOk = [&m] {
+            QMessageBox box(QMessageBox::NoIcon, QStringLiteral("Tessaro"), QStringLiteral("!"),
+                            QMessageBox::Ok, &m);
+            QAbstractButton* button = box.button(QMessageBox::Ok);
+            return std::make_pair(button->fontMetrics().height(), button->sizeHint());
+        };
+        const auto [fullText, fullOk] = messageOk();
+
         m.setFullScreen(false);
         QTRY_VERIFY(m.width() < 1000);
+        const auto [windowedText, windowedOk] = messageOk();
+        QVERIFY(fullText >= 2 * windowedText - 1);
+        QVERIFY(fullOk.height() - windowedOk.height() >= fullText - windowedText - 1);
         QCOMPARE(about->Command1()->size(), QSize(65, 25));
         QCOMPARE(hint->Command1()->size(), QSize(89, 25));
         QCOMPARE(hint->size(), QSize(233, 275));
