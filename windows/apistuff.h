@@ -18,9 +18,9 @@ class SizeHook : public QObject {
   public:
     SizeHook(QWidget* window, QSize size);
     // Full screen: the window may take the screen's size; off again, it is put back at its size.
-    // Only once the window system has said the window left full screen: a size smaller than
-    // the screen's, asked for while still full screen, is a protocol error on Wayland and
-    // moves the window to the screen's corner on X11.
+    // Turn it off only once the window system has said the window left full screen: a size
+    // smaller than the screen's, asked for while still full screen, is a protocol error on
+    // Wayland and moves the window to the screen's corner on X11.
     void pause(bool on);
     QSize size() const { return size_; }
 
