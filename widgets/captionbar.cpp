@@ -43,14 +43,17 @@ class CaptionBox : public QAbstractButton {
         p.setPen(down ? Qt::white : kOutline);
         p.drawLine(r.bottomLeft(), r.bottomRight());
         p.drawLine(r.topRight(), r.bottomRight());
+        const qreal s = r.width() / qreal(kBox);  // drawn at the box's scale
+        const qreal in = 4 * s;
         const QRectF glyph =
-            QRectF(r).adjusted(4, 4, -4, -4).translated(down ? 1 : 0, down ? 1 : 0);
+            QRectF(r).adjusted(in, in, -in, -in).translated(down ? s : 0, down ? s : 0);
         if (glyph_ == Bar) {
-            p.fillRect(QRectF(glyph.left(), glyph.bottom() - 2, glyph.width(), 2), kOutline);
+            p.fillRect(QRectF(glyph.left(), glyph.bottom() - 2 * s, glyph.width(), 2 * s),
+                       kOutline);
             return;
         }
         p.setRenderHint(QPainter::Antialiasing);
-        p.setPen(QPen(kOutline, 1.8, Qt::SolidLine, Qt::FlatCap));
+        p.setPen(QPen(kOutline, 1.8 * s, Qt::SolidLine, Qt::FlatCap));
         p.drawLine(glyph.topLeft(), glyph.bottomRight());
         p.drawLine(glyph.bottomLeft(), glyph.topRight());
     }
@@ -71,22 +74,41 @@ CaptionBar::CaptionBar(QWidget* window, bool minimiseBox)
                                    QCoreApplication::translate(qtContext, "Minimize"));
         connect(minimise_, &QAbstractButton::clicked, window, &QWidget::showMinimized);
     }
-    setFont(desktop::font("MS Sans Serif", 8.25, true));
+    font_ = desktop::font("MS Sans Serif", 8.25, true);
+    setFont(font_);
     setFixedHeight(kHeight);
     setAccessibleName(window->windowTitle());
     window->installEventFilter(this);
     connect(close_, &QAbstractButton::clicked, window, &QWidget::close);
 }
 
+void CaptionBar::setScale(qreal scale) {
+    QFont f = font_;
+    if (f.pointSizeF() > 0) {
+        f.setPointSizeF(f.pointSizeF() * scale);
+    } else {
+        f.setPixelSize(qMax(1, qRound(f.pixelSize() * scale)));
+    }
+    setFont(f);
+    setFixedHeight(qRound(kHeight * scale));
+    for (QAbstractButton* box : {close_, minimise_}) {
+        if (box) {
+            box->setFixedSize(qRound(kBox * scale), qRound(kBox * scale));
+        }
+    }
+    placeBoxes();
+}
+
 QRect CaptionBar::textRect() const {
-    const int boxLeft = width() - (minimise_ ? 2 : 1) * (2 + kBox);
+    const int boxLeft = width() - (minimise_ ? 2 : 1) * (2 + close_->width());
     return QRect(2, 0, std::max(0, boxLeft - 4), height());
 }
 
 void CaptionBar::placeBoxes() {
-    close_->move(width() - 2 - kBox, (height() - kBox) / 2);
+    const int box = close_->width();
+    close_->move(width() - 2 - box, (height() - box) / 2);
     if (minimise_) {
-        minimise_->move(width() - 2 * (2 + kBox), close_->y());
+        minimise_->move(width() - 2 * (2 + box), close_->y());
     }
 }
 

@@ -23,6 +23,8 @@ class CaptionBar : public QWidget {
     // Where the title is drawn, and the title as drawn there: elided only when it cannot fit.
     QRect textRect() const;
     QString shownText() const;
+    // Bar, boxes and title at `scale` times their size (a full-screen game's windows).
+    void setScale(qreal scale);
 
   protected:
     bool eventFilter(QObject* watched, QEvent* e) override;
@@ -37,6 +39,7 @@ class CaptionBar : public QWidget {
 
     QAbstractButton* close_;
     QAbstractButton* minimise_ = nullptr;
+    QFont font_;  // as laid out
     bool dragging_ = false;
     QPoint grabbedAt_;  // where the pointer holds the window, from its top-left
 };

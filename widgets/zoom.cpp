@@ -1,5 +1,7 @@
 #include "zoom.h"
 
+#include <QWindow>
+
 #include "widgets/laidout.h"
 
 namespace {
@@ -38,7 +40,12 @@ void Zoom::apply(qreal scale) {
         return;
     }
     const bool laidOut = qFuzzyCompare(scale, 1.0);
-    panel_->setFixedSize(laidOut ? size_ : scaled(QRect(QPoint(), size_), scale).size());
+    const QSize size = laidOut ? size_ : scaled(QRect(QPoint(), size_), scale).size();
+    panel_->setFixedSize(size);
+    if (panel_->isWindow() && panel_->windowHandle() && !panel_->isVisible()) {
+        // A hidden window's own would give the window its old size back when next shown.
+        panel_->windowHandle()->resize(size);
+    }
     for (const Item& item : fonts_) {
         if (item.widget) {
             item.widget->setFont(laidOut ? item.font : scaled(item.font, scale));

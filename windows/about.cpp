@@ -10,6 +10,7 @@
 #include "desktop/fonts.h"
 #include "maker.h"
 #include "widgets/controls.h"
+#include "widgets/zoom.h"
 #include "windows/placement.h"
 
 namespace {
@@ -95,6 +96,15 @@ About::About(const desktop::Services& services, QWidget* main)
     command1_ = makeButton(frame, "Command1", {240, 136, 65, 25}, tr("Close"),
                            QApplication::palette().color(QPalette::Button), plain);
     connect(command1_, &ClassicButton::Click, this, &About::Command1_Click);
+    windowZoom_ = std::make_unique<Zoom>(w);
+    frameZoom_ = std::make_unique<Zoom>(frame);
+}
+
+About::~About() = default;
+
+void About::setScale(qreal scale) {
+    windowZoom_->apply(scale);
+    frameZoom_->apply(scale);
 }
 
 void About::open() {

@@ -9,15 +9,21 @@
 #pragma once
 
 #include <QLabel>
+#include <memory>
 
 #include "desktop/services.h"
 #include "widgets/classicbutton.h"
+
+class Zoom;
 
 class About : public QWidget {
     Q_OBJECT
   public:
     // Belongs to the game window `main`; the home page opens through `services`' browser.
     About(const desktop::Services& services, QWidget* main);
+    ~About() override;
+    // The game's full-screen scale: the window and all in it that many times its size.
+    void setScale(qreal scale);
 
     // Opens over the game window, or brings it forward.
     void open();
@@ -31,4 +37,6 @@ class About : public QWidget {
     desktop::Services services_;
     QLabel* label4_;
     ClassicButton* command1_;
+    std::unique_ptr<Zoom> windowZoom_;
+    std::unique_ptr<Zoom> frameZoom_;
 };

@@ -21,6 +21,18 @@ void SizeHook::pause(bool on) {
 }
 
 bool SizeHook::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == window_ && event->type() == QEvent::Show && !watched_) {
+        // The native window's own reports come to its QWindow, which exists once shown.
+        watched_ = window_->windowHandle();
+        if (watched_) {
+            watched_->installEventFilter(this);
+        }
+    }
+    if (watched == watched_ && event->type() == QEvent::WindowStateChange && event->spontaneous()) {
+        // The widget hears only of states it did not ask for; this is every report.
+        emit stateReported(watched_->windowStates());
+        return false;
+    }
     // Full screen is the game's own (the window follows the window manager into it): only a
     // size or a maximised state given outside it is undone.
     const auto outsideFullScreen = [this] {

@@ -6,8 +6,10 @@
 #pragma once
 
 #include <QObject>
+#include <QPointer>
 #include <QSize>
 #include <QWidget>
+#include <QWindow>
 
 namespace APIStuff {
 
@@ -16,13 +18,22 @@ class SizeHook : public QObject {
   public:
     SizeHook(QWidget* window, QSize size);
     // Full screen: the window may take the screen's size; off again, it is put back at its size.
+    // Turn it off only once the window system has said the window left full screen: a size
+    // smaller than the screen's, asked for while still full screen, is a protocol error on
+    // Wayland and moves the window to the screen's corner on X11.
     void pause(bool on);
+    QSize size() const { return size_; }
+
+  signals:
+    // What the window system says of the window's state: each report, asked for or not.
+    void stateReported(Qt::WindowStates states);
 
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
     QWidget* window_;
+    QPointer<QWindow> watched_;
     QSize size_;
     bool paused_ = false;
 };

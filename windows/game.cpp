@@ -8,6 +8,7 @@ Game::~Game() {
 
 void Game::show() {
     start_ = new Start;
+    start_->setFullScreen(fullScreen_);
     connect(start_, &Start::finished, this, [this](bool go) {
         if (!go) {
             emit over();

@@ -3,6 +3,7 @@
 #include "desktop/fonts.h"
 #include "widgets/captionbar.h"
 #include "widgets/controls.h"
+#include "widgets/zoom.h"
 #include "windows/placement.h"
 
 Hint::Hint(QWidget* main) : QWidget(main, Qt::Window) {
@@ -31,6 +32,19 @@ Hint::Hint(QWidget* main) : QWidget(main, Qt::Window) {
     command1_ = makeButton(client, "Command1", {71, 224, 89, 25}, tr("Close"),
                            QColor(0xFF, 0xFF, 0x80), desktop::font("MS Sans Serif", 8.25, true));
     connect(command1_, &ClassicButton::Click, this, &Hint::Command1_Click);
+    // The frame (caption bar and client area) and the client's controls, each as laid out.
+    frameZoom_ = std::make_unique<Zoom>(w);
+    clientZoom_ = std::make_unique<Zoom>(client);
+}
+
+Hint::~Hint() = default;
+
+void Hint::setScale(qreal scale) {
+    if (auto* bar = findChild<CaptionBar*>(QString(), Qt::FindDirectChildrenOnly)) {
+        bar->setScale(scale);
+    }
+    frameZoom_->apply(scale);
+    clientZoom_->apply(scale);
 }
 
 void Hint::setSource(const QImage& picture) {

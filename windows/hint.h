@@ -6,15 +6,21 @@
 
 #include <QImage>
 #include <QWidget>
+#include <memory>
 
 #include "widgets/classicbutton.h"
 #include "widgets/imagebox.h"
+
+class Zoom;
 
 class Hint : public QWidget {
     Q_OBJECT
   public:
     // Belongs to the game window `main`, beside which it opens.
     explicit Hint(QWidget* main);
+    ~Hint() override;
+    // The game's full-screen scale: the window and all in it that many times its size.
+    void setScale(qreal scale);
 
     ImageBox* imgHint() const { return imgHint_; }
     ClassicButton* Command1() const { return command1_; }
@@ -28,4 +34,6 @@ class Hint : public QWidget {
     ImageBox* imgHint_;
     ClassicButton* command1_;
     QImage source_;
+    std::unique_ptr<Zoom> frameZoom_;
+    std::unique_ptr<Zoom> clientZoom_;
 };

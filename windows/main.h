@@ -19,6 +19,7 @@
 #include <QMenuBar>
 #include <array>
 #include <memory>
+#include <optional>
 
 #include "core/gallery.h"
 #include "desktop/services.h"
@@ -115,12 +116,26 @@ class Main : public QWidget {
     void drawCarry();
     // Scales the game to the window's size in full screen.
     void fitStage();
+    void scaleOwnedWindows(qreal scale);
+    // What the window system reports of full screen (see APIStuff::SizeHook::stateReported).
+    void fullScreenReported(bool full);
+    // Once the window system has taken full screen away: the fixed size, and on X11 the place
+    // the window had (centred when it never was a window).
+    void restoreWindowed();
+    // X11: back at the window's last place, or centred; waits up to `tries` turns for the frame.
+    void placeWindowed(int tries);
 
     desktop::Services services_;
     game::Controller* controller_ = nullptr;
     QString lastPicture_;  // offered again by the open dialog
     bool fullScreen_ = false;
     bool startFullScreen_ = false;
+    // Full screen or not, as asked of the window system and not yet reported back.
+    std::optional<bool> askedFullScreen_;
+    bool awaitingWindowed_ = false;  // out of full screen, not yet at the window's size
+    // Where the window (its client area) last was as a window, to go back to from full screen.
+    std::optional<QPoint> windowedAt_;
+    std::optional<QFont> laidOutFont_;  // the program's font, as laid out
     QPalette windowedPalette_;
     QMargins windowedMargins_;
 

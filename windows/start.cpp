@@ -2,12 +2,30 @@
 
 #include <QCloseEvent>
 #include <QCoreApplication>
+#include <QMenuBar>
+#include <QScreen>
 
 #include "desktop/fonts.h"
 #include "desktop/windowloss.h"
 #include "maker.h"
 #include "widgets/controls.h"
+#include "widgets/zoom.h"
+#include "windows/main.h"
 #include "windows/placement.h"
+
+namespace {
+
+// The scale the game window will have full screen on a screen of `screen` pixels: its client
+// area and menu bar fitted whole.
+qreal fullScreenScale(QSize screen) {
+    QMenuBar bar;
+    bar.setFont(desktop::font("MS Sans Serif", 8.25));
+    bar.addMenu(QStringLiteral("File"));
+    const QSize game(Main::ClientWidth, Main::ClientHeight + bar.sizeHint().height());
+    return std::min(qreal(screen.width()) / game.width(), qreal(screen.height()) / game.height());
+}
+
+}  // namespace
 
 Start::Start() : QWidget(nullptr, Qt::Tool | Qt::FramelessWindowHint) {
     QWidget* w = this;
@@ -15,6 +33,12 @@ Start::Start() : QWidget(nullptr, Qt::Tool | Qt::FramelessWindowHint) {
     setUpWindow(w, "Start", {581, 393}, QColor(0x97, 0xA9, 0x8B));
     w->setAccessibleName(QString::fromUtf8(maker::AppTitle));  // no caption: the game's title
     const QFont plain = desktop::font("MS Sans Serif", 8.25);
+    // The card's controls on a panel of their own, so that full screen can scale it and
+    // centre it on the card's ground.
+    card_ = new QWidget(w);
+    card_->setObjectName(QStringLiteral("card"));
+    card_->setGeometry(0, 0, 581, 393);
+    w = card_;
 
     // From the back to the front.
     makeShape(w, "Shape2", Shape::Rectangle, {344, -8, 249, 306}, QColor(0xE0, 0xB8, 0x6B),
@@ -42,8 +66,40 @@ Start::Start() : QWidget(nullptr, Qt::Tool | Qt::FramelessWindowHint) {
     connect(command2_, &ClassicButton::Click, this, &Start::Command2_Click);
 
     command1_->setFocus();
-    centreOnScreen(w);
-    desktop::closeWhenDestroyedOutside(w);
+    zoom_ = std::make_unique<Zoom>(card_);
+    centreOnScreen(this);
+    desktop::closeWhenDestroyedOutside(this);
+}
+
+Start::~Start() = default;
+
+void Start::setFullScreen(bool on) {
+    fullScreen_ = on;
+    if (!on) {
+        return;
+    }
+    // The whole card at the scale the game will have on this screen, on the card's ground.
+    QScreen* where = screen();  // the one it was centred on
+    zoom_->apply(fullScreenScale(where->geometry().size()));
+    setMinimumSize(0, 0);
+    setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    // A window manager gives the screen to a plain window, not to a tool window (openbox).
+    setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
+    setScreen(where);
+    setGeometry(where->geometry());
+}
+
+void Start::show() {
+    if (fullScreen_) {
+        showFullScreen();
+    } else {
+        QWidget::show();
+    }
+}
+
+void Start::resizeEvent(QResizeEvent* e) {
+    QWidget::resizeEvent(e);
+    card_->move((width() - card_->width()) / 2, (height() - card_->height()) / 2);
 }
 
 void Start::Command1_Click() {

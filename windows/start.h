@@ -6,13 +6,22 @@
 #pragma once
 
 #include <QWidget>
+#include <memory>
 
 #include "widgets/classicbutton.h"
+
+class Zoom;
 
 class Start : public QWidget {
     Q_OBJECT
   public:
     Start();
+    ~Start() override;
+
+    // A game that starts full screen starts with a full-screen card, scaled as the game will
+    // be. Asked for before show().
+    void setFullScreen(bool on);
+    void show();
 
     ClassicButton* Command1() const { return command1_; }
     ClassicButton* Command2() const { return command2_; }
@@ -25,9 +34,13 @@ class Start : public QWidget {
 
   protected:
     void closeEvent(QCloseEvent* e) override;
+    void resizeEvent(QResizeEvent* e) override;
 
   private:
     ClassicButton* command1_;
     ClassicButton* command2_;
     bool start_ = false;
+    bool fullScreen_ = false;
+    QWidget* card_;
+    std::unique_ptr<Zoom> zoom_;
 };

@@ -4,6 +4,7 @@
 
 #include "desktop/fonts.h"
 #include "widgets/controls.h"
+#include "widgets/zoom.h"
 #include "windows/placement.h"
 
 Win::Win(QWidget* main) : QDialog(main, Qt::Tool | Qt::FramelessWindowHint) {
@@ -23,6 +24,16 @@ Win::Win(QWidget* main) : QDialog(main, Qt::Tool | Qt::FramelessWindowHint) {
                            desktop::font("Comic Sans MS", 12));
     connect(command1_, &ClassicButton::Click, this, &Win::Command1_Click);
     command1_->setFocus();
+    zoom_ = std::make_unique<Zoom>(w);
+}
+
+Win::~Win() = default;
+
+void Win::setScale(qreal scale) {
+    zoom_->apply(scale);
+    if (isVisible()) {
+        centreOnMain(this, parentWidget());
+    }
 }
 
 void Win::open() {

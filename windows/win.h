@@ -6,14 +6,20 @@
 #pragma once
 
 #include <QDialog>
+#include <memory>
 
 #include "widgets/classicbutton.h"
+
+class Zoom;
 
 class Win : public QDialog {
     Q_OBJECT
   public:
     // Belongs to the game window `main`, over which it opens.
     explicit Win(QWidget* main);
+    ~Win() override;
+    // The game's full-screen scale: the window and all in it that many times its size.
+    void setScale(qreal scale);
 
     ClassicButton* Command1() const { return command1_; }
     void Command1_Click();
@@ -35,4 +41,5 @@ class Win : public QDialog {
     void restoreOwner();
 
     ClassicButton* command1_;
+    std::unique_ptr<Zoom> zoom_;
 };

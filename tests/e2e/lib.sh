@@ -160,9 +160,14 @@ e2e_start_x() {
     [ -n "$E2E_XVFB_PID" ] || e2e_fail "could not start Xvfb"
     e2e_log "Xvfb on $DISPLAY"
 
-    openbox --sm-disable >"$E2E_WORK/openbox.log" 2>&1 &
+    # openbox unless E2E_WM names another window manager (icewm) to run the script under.
+    local wm=${E2E_WM:-openbox}
+    case $wm in
+    openbox) openbox --sm-disable >"$E2E_WORK/openbox.log" 2>&1 & ;;
+    *) "$wm" >"$E2E_WORK/$wm.log" 2>&1 & ;;
+    esac
     E2E_WM_PID=$!
-    e2e_wait 20 e2e_wm_ready || e2e_fail "openbox did not take over the screen"
+    e2e_wait 20 e2e_wm_ready || e2e_fail "$wm did not take over the screen"
 }
 
 e2e_wm_ready() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; }

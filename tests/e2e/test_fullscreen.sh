@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Full screen on a real X server: `--fullscreen` fills the screen with the whole game scaled
 # uniformly and centred; the board is solved by clicks at the scaled size, "You Win !" comes
-# above the game, and F11 returns to the exact 777 x 517 window.
+# above the game, and F11 returns to the exact 777 x 517 window, centred on the screen; a
+# window the player moved goes back to its place, title bar and all, after each way out.
 # Usage: test_fullscreen.sh <build>/bin/tessaro
 # shellcheck source-path=SCRIPTDIR source=lib.sh
 source "$(dirname "$0")/lib.sh"
@@ -9,9 +10,17 @@ e2e_init "$0" "$@"
 e2e_start_x
 e2e_start_game --fullscreen
 
-START_WIN=$(e2e_wait_size 581 393 20) || e2e_fail "the Start card did not appear"
-e2e_geometry "$START_WIN"
-e2e_click $((GX + 480 + 36)) $((GY + 320 + 12))
+# The Start card is full screen too, scaled as the game will be (its menu bar about 19 px),
+# centred: START is where the scale puts it, and a tap at its middle starts the game.
+START_WIN=$(e2e_wait_size "$E2E_SCREEN_W" "$E2E_SCREEN_H" 20) || e2e_fail "the Start card is not full screen"
+read -r SX SY <<<"$(awk -v w="$E2E_SCREEN_W" -v h="$E2E_SCREEN_H" 'BEGIN {
+    s = w / 777; if (h / 536 < s) s = h / 536
+    printf "%d %d\n", (w - 581 * s) / 2 + 516.5 * s, (h - 393 * s) / 2 + 332.5 * s }')"
+e2e_shot start
+# START's face, about twice as large as laid out (73 x 25), round that point.
+face=$(e2e_share "$E2E_SHOT" 100 30 $((SX - 50)) $((SY - 15)) E0E0E0)
+awk -v f="$face" 'BEGIN { exit !(f >= 0.6) }' || e2e_fail "START is not round $SX,$SY (see $E2E_SHOT)"
+e2e_click "$SX" "$SY"
 MAIN_WIN=$(e2e_wait_name "$E2E_MAIN_RE" 20) || e2e_fail "START did not open the Main window"
 full_size() {
     e2e_geometry "$MAIN_WIN" && [ "$GX" -eq 0 ] && [ "$GY" -eq 0 ] &&
@@ -116,7 +125,20 @@ for ((i = 0; i < E2E_GRID * E2E_GRID; i++)); do
 done
 e2e_log "board whole after $moves moves at the scaled size"
 
-WIN_WINDOW=$(e2e_wait_size 217 103 20) || e2e_fail "\"You Win !\" did not come over the full-screen game"
+# "You Win !" at the game's scale: the board's own.
+WIN_W=$((217 * SCALE_1000 / 1000))
+WIN_H=$((103 * SCALE_1000 / 1000))
+win_up() {
+    local w
+    for w in $(e2e_windows); do
+        [ "$w" -ne "$MAIN_WIN" ] && e2e_geometry "$w" && [ $((GW - WIN_W)) -le 3 ] &&
+            [ $((WIN_W - GW)) -le 3 ] && [ $((GH - WIN_H)) -le 3 ] && [ $((WIN_H - GH)) -le 3 ] &&
+            echo "$w" && return 0
+    done
+    return 1
+}
+e2e_wait 20 win_up >/dev/null || e2e_fail "\"You Win !\" (${WIN_W}x$WIN_H) did not come over the full-screen game"
+WIN_WINDOW=$(win_up)
 # Above the game: last of the two in the window manager's stacking order, and on screen.
 stack=$(xprop -root _NET_CLIENT_LIST_STACKING | sed 's/.*# //; s/,//g')
 main_at=-1 win_at=-1 k=0
@@ -130,10 +152,11 @@ e2e_geometry "$WIN_WINDOW"
 e2e_shot win
 ok_colour=$(e2e_pixel "$E2E_SHOT" $((GX + 3)) $((GY + GH - 3)))
 [ "$ok_colour" != BEB8AD ] || e2e_fail "\"You Win !\" does not show on the screen (see $E2E_SHOT)"
-xdotool key --window "$WIN_WINDOW" Return
-e2e_wait 10 e2e_window_gone "$WIN_WINDOW" || e2e_fail "Enter did not close \"You Win !\""
+# A tap in the middle of OK (144, 64, 57 x 33 as laid out) moves the game on.
+e2e_click $((GX + (144 + 28) * SCALE_1000 / 1000)) $((GY + (64 + 16) * SCALE_1000 / 1000))
+e2e_wait 10 e2e_window_gone "$WIN_WINDOW" || e2e_fail "a tap on OK did not close \"You Win !\""
 
-# F11: back to the exact window, at the top-left of the screen.
+# F11: back to the exact window.
 sleep 0.5
 xdotool key F11
 windowed() {
@@ -155,6 +178,29 @@ no_grip
 e2e_wait 10 e2e_board_shows "$E2E_ART/gallery/01.png" ||
     e2e_fail "back in the window the board does not show the next gallery picture exactly (see $E2E_SHOT)"
 e2e_log "F11 returned to ${GW}x$GH, client 777 x 517 at $CX,$CY"
+
+# title_bar_shown: the window manager's frame is round the window, its title bar on the screen.
+title_bar_shown() {
+    local ext top origin
+    ext=$(xprop -id "$MAIN_WIN" _NET_FRAME_EXTENTS | sed -n 's/.*= *//p' | tr -d ' ')
+    IFS=, read -r _ _ top _ <<<"$ext"
+    origin=$(e2e_frame_origin "$MAIN_WIN")
+    [ "${top:-0}" -ge 10 ] && [ "${origin#* }" -ge 0 ] && [ "${origin% *}" -ge 0 ]
+}
+# Started full screen, it was never a window: out of full screen it is one, centred.
+centred() {
+    local origin fw fh
+    e2e_wait 5 title_bar_shown || return 1
+    origin=$(e2e_frame_origin "$MAIN_WIN")
+    fw=$((GW + 2 * (GX - ${origin% *})))
+    fh=$((GH + GY - ${origin#* } + GX - ${origin% *}))
+    # In the work area: a window manager's panel is no part of it.
+    local ax ay aw ah
+    IFS=, read -r ax ay aw ah _ <<<"$(xprop -root _NET_WORKAREA | sed -n 's/.*= *//p' | tr -d ' ')"
+    local dx=$((${origin% *} - ax - (aw - fw) / 2)) dy=$((${origin#* } - ay - (ah - fh) / 2))
+    [ "${dx#-}" -le 2 ] && [ "${dy#-}" -le 2 ]
+}
+e2e_wait 5 centred || e2e_fail "out of full screen, the window is at $(e2e_frame_origin "$MAIN_WIN"), not centred"
 
 # wm_fullscreen <1|0>: the window manager's own full-screen command (a key or menu of its
 # own), sent to Main as a _NET_WM_STATE request: into full screen (1) or out of it (0).
@@ -191,4 +237,34 @@ e2e_measure_main "$MAIN_WIN" "$E2E_SHOT"
 # (openbox keeps the grip it drew while the window could take the screen's size: left by the
 # window manager's hand, the window's size is fixed again only once the game hears of it, and
 # openbox does not redraw its frame for that. The grip resizes nothing: the hints are fixed.)
+
+# A window moved by the player: each way into full screen and out of it brings it back to the
+# very same place, title bar and all, never to the screen's corner.
+xdotool windowmove "$MAIN_WIN" 300 250
+moved() {
+    local origin
+    origin=$(e2e_frame_origin "$MAIN_WIN")
+    [ $((${origin% *} - 300)) -le 2 ] && [ $((${origin#* } - 250)) -le 21 ] && sleep 0.5 &&
+        [ "$(e2e_frame_origin "$MAIN_WIN")" = "$origin" ]
+}
+e2e_wait 10 moved || e2e_fail "the window did not move to 300,250"
+e2e_geometry "$MAIN_WIN"
+PLACE="$GX $GY"
+back_in_place() { e2e_geometry "$MAIN_WIN" && [ "$GX $GY" = "$PLACE" ] && title_bar_shown; }
+for way in "F11 Escape" "F11 F11" "wm wm"; do
+    for round in 1 2; do
+        if [ "$way" = "wm wm" ]; then wm_fullscreen 1; else xdotool key F11; fi
+        e2e_wait 10 full_size || e2e_fail "$way: not full screen (round $round)"
+        sleep 0.3
+        if [ "$way" = "wm wm" ]; then wm_fullscreen 0; else xdotool key "${way#* }"; fi
+        e2e_wait 10 windowed || e2e_fail "$way: Main is ${GW}x$GH after leaving (round $round)"
+        e2e_wait 5 back_in_place || e2e_fail "$way: the window came back at $GX,$GY (frame at \
+$(e2e_frame_origin "$MAIN_WIN")), not at $PLACE with its title bar (round $round)"
+        ! xprop -id "$MAIN_WIN" WM_NORMAL_HINTS | grep -q 'user specified location: 0, 0' ||
+            e2e_fail "$way: the window asks to be at 0, 0 (round $round)"
+    done
+    [ "$way" = "wm wm" ] || no_grip
+done
+e2e_shot moved-back
+e2e_log "out of full screen by F11, Escape and the window manager: back at $PLACE with its title bar"
 e2e_log "full screen at scale $SCALE_1000/1000, solved, back with F11 and Escape; the window manager's own full screen followed"

@@ -4,7 +4,8 @@
 # the compositor to keep them with the game window (About and Win as windows naming it their
 # parent with xdg_toplevel.set_parent, the hint as an xdg_popup of it, placed beside it). The
 # Wayland tests then look at weston's own screenshots: the game window wears its own caption
-# bar, with no maximise box, and the hint opens beside it, clear of its controls. Skips, and
+# bar, with no maximise box, and the hint opens beside it, clear of its controls; out of full
+# screen by F11 or Escape it is a window again, at its size, the game alive. Skips, and
 # does not fail, only when weston cannot start here.
 # Usage: test_wayland.sh <build>/bin/tessaro
 set -euo pipefail
@@ -126,9 +127,21 @@ read_protocol() {
     }
     / -> xdg_toplevel@[0-9]+\.set_fullscreen\(/ {
         t = $0; sub(/.*-> xdg_toplevel@/, "", t); t = id("@" t); full[surface[t]] = 1
+        held[t] = 1
     }
     / -> xdg_toplevel@[0-9]+\.unset_fullscreen\(/ {
         t = $0; sub(/.*-> xdg_toplevel@/, "", t); t = id("@" t); full[surface[t]] = 0
+        if (gametop[t]) unsets++
+        leaving[t] = 1
+    }
+    # Full screen holds until the compositor configures the window after unset_fullscreen.
+    /[^>] xdg_toplevel@[0-9]+\.configure\(/ {
+        t = $0; sub(/.*xdg_toplevel@/, "", t); t = id("@" t)
+        if (leaving[t]) { leaving[t] = 0; held[t] = 0 }
+    }
+    / -> xdg_toplevel@[0-9]+\.set_m(in|ax)_size\([1-9]/ {
+        t = $0; sub(/.*-> xdg_toplevel@/, "", t); t = id("@" t)
+        if (gametop[t] && held[t]) fixedinfull++
     }
     /[^>] xdg_popup@[0-9]+\.configure\(/ {
         p = $0; sub(/.*xdg_popup@/, "", p); p = id("@" p)
@@ -149,6 +162,7 @@ read_protocol() {
     END {
         printf "parents=%d\npopups=%d\nbeside=%d\nover=%d\ninside=%d\nminimised=%d\nmaximised=%d\n",
             parents, popups, beside, over, inside, minimised, maximised
+        printf "unsets=%d\nfixedinfull=%d\n", unsets, fixedinfull
     }' "$1"
 }
 count() { sed -n "s/^$1=//p" <<<"$2"; }
@@ -179,5 +193,10 @@ echo
     fail "the caption's minimise box did not ask the compositor to minimise the game window"
 [ "$(count maximised "$protocol")" -eq 0 ] || fail "the game window asked to be maximised"
 [ "$(count inside "$protocol")" -ge 1 ] || fail "no hint opened over the full-screen game window"
+# F11 then Escape, and F11 twice, two rounds each: each way out asked of the compositor, and
+# no fixed size given before it has let the window go (weston ends the game for that).
+[ "$(count unsets "$protocol")" -ge 4 ] || fail "leaving full screen did not ask the compositor to"
+[ "$(count fixedinfull "$protocol")" -eq 0 ] ||
+    fail "the game window was given a fixed size while still full screen"
 ls "$WORK"/shots/*.png >/dev/null 2>&1 || fail "no screenshot was taken"
 echo "PASS: test_wayland"

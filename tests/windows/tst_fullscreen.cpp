@@ -3,12 +3,15 @@
 // exact window; the window system's own way into full screen and out of it.
 #include <QApplication>
 #include <QDir>
+#include <QMessageBox>
 #include <QScreen>
 #include <QTemporaryDir>
 #include <QWindow>
 
 #include "widgets/boardview.h"
+#include "windows/about.h"
 #include "windows/hint.h"
+#include "windows/start.h"
 #include "windowsfixture.h"
 
 using namespace wfix;
@@ -171,6 +174,98 @@ class TestFullScreen : public QObject {
         QTRY_VERIFY(!(m.windowState() & Qt::WindowMaximized));
         QVERIFY(!m.fullScreen());
         QTRY_COMPARE(m.size(), windowed);
+    }
+
+    // In full screen on the 1920 x 1080 screen, the windows a child must answer grow with the
+    // game: "You Win !", the hint, About and the Start card of a game started full screen, each
+    // button at least twice its laid-out size, answering a tap at its middle, over the game; out of
+    // full screen, everything as laid out again.
+    void ownedWindowsGrowWithTheGame() {
+        const auto twice = [](QWidget* b, QSize laidOut) {
+            return b->width() >= 2 * laidOut.width() && b->height() >= 2 * laidOut.height();
+        };
+        const auto tap = [](QWidget* b) {
+            QTest::mouseClick(b, Qt::LeftButton, {}, b->rect().center());
+        };
+        {
+            // The Start card: full screen on its screen, START where a finger finds it.
+            Start start;
+            start.setScreen(screenNamed("wide"));
+            start.setFullScreen(true);
+            start.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&start));
+            QTRY_COMPARE(start.size(), QSize(1920, 1080));
+            QVERIFY2(twice(start.Command1(), {73, 25}),
+                     qPrintable(QStringLiteral("START is %1 x %2")
+                                    .arg(start.Command1()->width())
+                                    .arg(start.Command1()->height())));
+            QSignalSpy finished(&start, &Start::finished);
+            tap(start.Command1());
+            QCOMPARE(finished.count(), 1);
+            QCOMPARE(finished.at(0).at(0).toBool(), true);
+        }
+
+        Main& m = fx_.shownMain();
+        QVERIFY(QTest::qWaitForWindowActive(&m));
+        m.windowHandle()->setScreen(screenNamed("wide"));
+        QTest::keyClick(&m, Qt::Key_F11);
+        QTRY_COMPARE(m.size(), QSize(1920, 1080));
+        QTRY_VERIFY(m.Picture2()->width() >= 800);
+        const QRect board(m.Picture2()->mapToGlobal(QPoint(0, 0)), m.Picture2()->size());
+
+        m.cmdHint_Click();
+        Hint* hint = m.hint();
+        QVERIFY(QTest::qWaitForWindowExposed(hint));
+        QVERIFY(twice(hint->Command1(), {89, 25}));
+        QVERIFY(twice(hint->imgHint(), {200, 200}));
+        QVERIFY(m.geometry().contains(hint->geometry()));  // in sight
+        QVERIFY(!hint->geometry().intersects(board));
+        QCOMPARE(hint->windowHandle()->transientParent(), m.windowHandle());
+        tap(hint->Command1());
+        QTRY_VERIFY(!hint->isVisible());
+
+        Win* win = m.win();
+        win->open();
+        QVERIFY(QTest::qWaitForWindowExposed(win));
+        QVERIFY(twice(win->Command1(), {57, 33}));
+        QVERIFY(m.geometry().contains(win->geometry()));
+        QCOMPARE(win->windowHandle()->transientParent(), m.windowHandle());
+        QSignalSpy ok(win, &Win::okClicked);
+        tap(win->Command1());
+        QCOMPARE(ok.count(), 1);
+        QTRY_VERIFY(!win->isVisible());
+
+        m.About1_Click();
+        About* about = m.about();
+        QVERIFY(QTest::qWaitForWindowExposed(about));
+        QVERIFY(twice(about->Command1(), {65, 25}));
+        QVERIFY(m.geometry().contains(about->geometry()));
+        tap(about->Command1());
+        QTRY_VERIFY(!about->isVisible());
+
+        // Qt's own message box over the game: its text at the game's scale, its OK grown
+        // by the text it holds (Qt's own padding stays as it is).
+        const auto messageOk = [&m] {
+            QMessageBox box(QMessageBox::NoIcon, QStringLiteral("Tessaro"), QStringLiteral("!"),
+                            QMessageBox::Ok, &m);
+            QAbstractButton* button = box.button(QMessageBox::Ok);
+            return std::make_pair(button->fontMetrics().height(), button->sizeHint());
+        };
+        const auto [fullText, fullOk] = messageOk();
+
+        m.setFullScreen(false);
+        QTRY_VERIFY(m.width() < 1000);
+        const auto [windowedText, windowedOk] = messageOk();
+        QVERIFY(fullText >= 2 * windowedText - 1);
+        QVERIFY(fullOk.height() - windowedOk.height() >= fullText - windowedText - 1);
+        QCOMPARE(about->Command1()->size(), QSize(65, 25));
+        QCOMPARE(hint->Command1()->size(), QSize(89, 25));
+        QCOMPARE(hint->size(), QSize(233, 275));
+        win->open();
+        QVERIFY(QTest::qWaitForWindowExposed(win));
+        QCOMPARE(win->Command1()->size(), QSize(57, 33));
+        QTRY_COMPARE(win->size(), QSize(217, 103));
+        win->done(QDialog::Rejected);
     }
 };
 

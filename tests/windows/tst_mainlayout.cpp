@@ -389,10 +389,12 @@ class TestMainLayout : public QObject {
         const QString top;
         QTest::newRow("Start START")
             << "Start"
-            << "Command1" << top << QRect(480, 320, 73, 25) << "START" << none << none;
+            << "Command1"
+            << "card" << QRect(480, 320, 73, 25) << "START" << none << none;
         QTest::newRow("Start CANCEL")
             << "Start"
-            << "Command2" << top << QRect(480, 352, 73, 25) << "CANCEL" << none << none;
+            << "Command2"
+            << "card" << QRect(480, 352, 73, 25) << "CANCEL" << none << none;
         QTest::newRow("Hint picture")
             << "Hint"
             << "imgHint"

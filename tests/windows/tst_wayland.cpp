@@ -213,6 +213,45 @@ class TestWayland : public QObject {
         QTRY_COMPARE_WITH_TIMEOUT(m.size(), windowed, 5000);
         QVERIFY(bar->isVisible());
     }
+
+    // Out of full screen by the keys, as often as the player likes: the compositor is asked
+    // to unset it before the window takes its size again (a fixed size it sees while the
+    // window is still full screen is a protocol error that ends the game), and the window
+    // comes back at its size, wearing its caption, as the compositor shows it.
+    void leavesFullScreenByItsKeys_data() {
+        QTest::addColumn<int>("outKey");
+        QTest::newRow("F11, then Escape") << int(Qt::Key_Escape);
+        QTest::newRow("F11 twice") << int(Qt::Key_F11);
+    }
+    void leavesFullScreenByItsKeys() {
+        QFETCH(int, outKey);
+        Main& m = fx.shownMain();
+        QVERIFY(QTest::qWaitForWindowExposed(&m));
+        // A compositor gives the keyboard to a window the user chose; the keys go to it here.
+        QApplication::setActiveWindow(&m);
+        const QSize windowed = m.size();
+        auto* bar = m.findChild<CaptionBar*>();
+        for (int round = 0; round < 2; ++round) {
+            QTest::keyClick(&m, Qt::Key_F11);
+            QTRY_COMPARE_WITH_TIMEOUT(m.size(), m.screen()->geometry().size(), 5000);
+            QTRY_VERIFY(m.Picture2()->width() > 400);
+            QTest::keyClick(&m, Qt::Key(outKey));
+            QVERIFY(!m.fullScreen());
+            QTRY_COMPARE_WITH_TIMEOUT(m.size(), windowed, 5000);
+            QCOMPARE(m.minimumSize(), windowed);
+            QCOMPARE(m.maximumSize(), windowed);
+            QVERIFY(!m.windowHandle()->windowStates().testFlag(Qt::WindowFullScreen));
+            QVERIFY(bar->isVisible());
+            QCOMPARE(m.Picture2()->width(), 400);
+        }
+        QTest::qWait(300);
+        QString why;
+        const QImage shot = screenshot(&why);
+        QVERIFY2(!shot.isNull(), qPrintable(why));
+        const QPoint at = findWindow(shot, &m);
+        QVERIFY2(at.x() >= 0, "back from full screen, the game window does not show as it paints");
+        qInfo("back from full screen twice: %dx%d at %d,%d", m.width(), m.height(), at.x(), at.y());
+    }
 };
 
 QTEST_MAIN(TestWayland)
