@@ -205,7 +205,7 @@ class TestFullScreen : public QObject {
             QCOMPARE(finished.at(0).at(0).toBool(), true);
         }
 
-        Main& m = fx_.shownMain();
+        Main& m = fx_->shownMain();
         QVERIFY(QTest::qWaitForWindowActive(&m));
         m.windowHandle()->setScreen(screenNamed("wide"));
         QTest::keyClick(&m, Qt::Key_F11);

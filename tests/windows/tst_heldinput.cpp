@@ -30,20 +30,23 @@ QList<int> reversedWith(const QString& changes) {
 
 class TestHeldInput : public QObject {
     Q_OBJECT
-    Fixture fx_;
+    std::unique_ptr<Fixture> fx_ = std::make_unique<Fixture>();  // made fresh for each test
 
     // Makes the game busy with a cue that ends only when endCue() says so.
     void startCue(Main& m) {
-        fx_.sound.lengthMs = 600000;
+        fx_->sound.lengthMs = 600000;
         m.controller().Roll(sound::Cue::PictureChange);
         QCOMPARE(m.phase(), Main::Phase::Cue);
     }
-    void endCue() { emit fx_.sound.cueEnded(); }
+    void endCue() { emit fx_->sound.cueEnded(); }
 
   private slots:
     void initTestCase() { Fixture::initCase(); }
-    void init() { fx_.setUp(); }
-    void cleanup() { fx_.tearDown(); }
+    void init() {
+        fx_ = std::make_unique<Fixture>();
+        fx_->setUp();
+    }
+    void cleanup() { fx_->tearDown(); }
 
     // A click on Load opens the dialog however the game's busy time falls between its press
     // and its release; in particular a release that comes while its held press is still on
@@ -57,7 +60,7 @@ class TestHeldInput : public QObject {
     }
     void clickOnLoadAlwaysOpens() {
         QFETCH(QString, busy);
-        Main& m = fx_.shownMain();
+        Main& m = fx_->shownMain();
         QWindow* window = m.windowHandle();
         const QPoint at = inWindow(m, m.cmdLoad(), m.cmdLoad()->rect().center());
         if (busy == u"press" || busy == u"both") {
@@ -71,14 +74,14 @@ class TestHeldInput : public QObject {
         }
         QTest::mouseRelease(window, Qt::LeftButton, {}, at);
         if (busy != u"none" && busy != u"press") {
-            QCOMPARE(fx_.dialogSeen.shown, 0);  // held: nothing yet
+            QCOMPARE(fx_->dialogSeen.shown, 0);  // held: nothing yet
             endCue();
         }
-        QTRY_COMPARE(fx_.dialogSeen.shown, 1);
+        QTRY_COMPARE(fx_->dialogSeen.shown, 1);
         QVERIFY(!m.cmdLoad()->isDown());
         // And the next click is one click too.
         QTest::mouseClick(window, Qt::LeftButton, {}, at);
-        QTRY_COMPARE(fx_.dialogSeen.shown, 2);
+        QTRY_COMPARE(fx_->dialogSeen.shown, 2);
     }
 
     // Clicks on cells that wait for the game each count as a press, even two quick ones on
@@ -108,7 +111,7 @@ class TestHeldInput : public QObject {
         QFETCH(QString, clicks);
         QFETCH(QString, changes);
         QFETCH(int, carried);
-        Main& m = fx_.shownMain();
+        Main& m = fx_->shownMain();
         QWindow* window = m.windowHandle();
         const auto at = [&](int cell) { return inWindow(m, m.Picture2(), cellCentre(m, cell)); };
         if (held) {

@@ -14,7 +14,7 @@ using namespace wfix;
 
 class TestMenus : public QObject {
     Q_OBJECT
-    Fixture fx_;
+    std::unique_ptr<Fixture> fx_ = std::make_unique<Fixture>();  // made fresh for each test
 
     // The size items, in order; the board's own size is the one checked.
     static QList<QAction*> sizeItems(Main& m) {
@@ -65,8 +65,11 @@ class TestMenus : public QObject {
 
   private slots:
     void initTestCase() { Fixture::initCase(); }
-    void init() { fx_.setUp(); }
-    void cleanup() { fx_.tearDown(); }
+    void init() {
+        fx_ = std::make_unique<Fixture>();
+        fx_->setUp();
+    }
+    void cleanup() { fx_->tearDown(); }
 
     // The Board menu lists 2 x 2 to 6 x 6, 4 x 4 marked as the standard; the board's size is
     // checked, also when the game was started at another size.
@@ -77,8 +80,8 @@ class TestMenus : public QObject {
     }
     void boardMenuShowsTheSizes() {
         QFETCH(int, start);
-        fx_.setUp(reversedDeal(start * start), start);
-        Main& m = fx_.shownMain();
+        fx_->setUp(reversedDeal(start * start), start);
+        Main& m = fx_->shownMain();
         QStringList captions;
         for (QAction* a : sizeItems(m)) {
             captions << a->text();
@@ -107,8 +110,8 @@ class TestMenus : public QObject {
         QFETCH(int, start);
         QFETCH(int, chosen);
         QFETCH(bool, carrying);
-        fx_.setUp(reversedDeal(start * start), start);
-        Main& m = fx_.shownMain();
+        fx_->setUp(reversedDeal(start * start), start);
+        Main& m = fx_->shownMain();
         clickAndSettle(m, m.cmdMove(1));  // a gallery picture, so the one played is known
         const QImage picture = m.controller().Picture1();
         const qint16 pn = m.controller().Pn();
@@ -125,8 +128,8 @@ class TestMenus : public QObject {
         QVERIFY(board->child(start * start - 1));
         const int focus = m.Picture2()->focusCell();
         const quint32 deal = m.board().dealNumber();
-        const int cues = int(fx_.sound.rolled.size());
-        fx_.random = core::ScriptedRandom(reversedDeal(chosen * chosen));
+        const int cues = int(fx_->sound.rolled.size());
+        fx_->random = core::ScriptedRandom(reversedDeal(chosen * chosen));
 
         action(m, qPrintable(QStringLiteral("Grid%1").arg(chosen)))->trigger();
         if (chosen == start) {
@@ -139,7 +142,7 @@ class TestMenus : public QObject {
 
         QVERIFY(m.controller().Picture1() == picture);
         QCOMPARE(m.controller().Pn(), pn);
-        QCOMPARE(int(fx_.sound.rolled.size()), cues);  // no cue of its own
+        QCOMPARE(int(fx_->sound.rolled.size()), cues);  // no cue of its own
         QVERIFY(!m.board().carrying());
         QCOMPARE(m.cursor().shape(), Qt::ArrowCursor);
         verifyDealtAt(m, chosen);
@@ -174,13 +177,13 @@ class TestMenus : public QObject {
     }
     void sizeChosenWhileBusyFollows() {
         QFETCH(QString, during);
-        Main& m = fx_.shownMain();
-        fx_.random = core::ScriptedRandom(reversedDeal(25));
+        Main& m = fx_->shownMain();
+        fx_->random = core::ScriptedRandom(reversedDeal(25));
         if (during == u"deal") {
             click(m.cmdMove(1));
             QCOMPARE(m.phase(), Main::Phase::Dealing);
         } else {
-            fx_.sound.lengthMs = 300;
+            fx_->sound.lengthMs = 300;
             click(m.cmdMove(1));
             QTRY_COMPARE(m.phase(), Main::Phase::Cue);
         }
@@ -205,8 +208,8 @@ class TestMenus : public QObject {
     }
     void quietItemFollowsQuietPlay() {
         QFETCH(bool, startQuiet);
-        fx_.quiet = startQuiet;
-        Main& m = fx_.shownMain();
+        fx_->quiet = startQuiet;
+        Main& m = fx_->shownMain();
         QAction* item = action(m, "Quiet");
         QCOMPARE(item->text(), QStringLiteral("Play quietly"));
         QCOMPARE(item->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_M));
@@ -240,7 +243,7 @@ class TestMenus : public QObject {
     }
     void f1OpensTheHelpContents() {
         QFETCH(QString, focus);
-        Main& m = fx_.shownMain();
+        Main& m = fx_->shownMain();
         QCOMPARE(action(m, "Contents")->shortcut(), QKeySequence(Qt::Key_F1));
         m.activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(&m));
@@ -254,7 +257,7 @@ class TestMenus : public QObject {
         help::closeHelp();
         action(m, "Contents")->trigger();
         QTRY_COMPARE(help::helpWindow()->displayedText(), shown);
-        QVERIFY(!fx_.main->board().carrying());  // F1 on the board is no press
+        QVERIFY(!fx_->main->board().carrying());  // F1 on the board is no press
     }
 
     // About opens over the middle of the game window, whole on the screen even when the game
@@ -266,7 +269,7 @@ class TestMenus : public QObject {
     }
     void aboutOpensOverTheGame() {
         QFETCH(QPoint, mainAt);
-        Main& m = fx_.shownMain();
+        Main& m = fx_->shownMain();
         m.move(mainAt);
         QTRY_COMPARE(m.pos(), mainAt);
         action(m, "About1")->trigger();

@@ -225,7 +225,7 @@ class TestWayland : public QObject {
     }
     void leavesFullScreenByItsKeys() {
         QFETCH(int, outKey);
-        Main& m = fx.shownMain();
+        Main& m = fx->shownMain();
         QVERIFY(QTest::qWaitForWindowExposed(&m));
         // A compositor gives the keyboard to a window the user chose; the keys go to it here.
         QApplication::setActiveWindow(&m);
