@@ -116,15 +116,15 @@ class TestSound : public QObject {
 
     // A cut cue keeps its samples up to the fade, then fades out instead of stopping dead.
     void cutCueFadesOut() {
-        soundfixtures::WaveSpec spec;
-        spec.rate = 8000;
-        spec.ms = 60000;
-        const QByteArray file = soundfixtures::waveBytes(spec);
+        soundfixtures::WaveSpec wave;
+        wave.rate = 8000;
+        wave.ms = 60000;
+        const QByteArray file = soundfixtures::waveBytes(wave);
         const auto wave = audio::parseWave(file);
         QVERIFY(wave);
         const qsizetype samples = wave->pcm.size() / 2;
-        QCOMPARE(samples, spec.rate * audio::kMaxCueMs / 1000);
-        const qsizetype fadeFrom = samples - spec.rate / 10;  // the last 100 ms
+        QCOMPARE(samples, wave.rate * audio::kMaxCueMs / 1000);
+        const qsizetype fadeFrom = samples - wave.rate / 10;  // the last 100 ms
         QCOMPARE(wave->pcm.left(fadeFrom * 2), file.mid(44, fadeFrom * 2));
         const auto peak = [&](qsizetype from, qsizetype to) {
             int most = 0;
@@ -163,10 +163,10 @@ class TestSound : public QObject {
         } else if (kind == "dir") {
             QVERIFY(QDir(dir.path()).mkdir("start.wav"));
         } else if (kind == "huge") {
-            soundfixtures::WaveSpec spec;
-            spec.bits = 8;
-            spec.rate = 1000;
-            QVERIFY(soundfixtures::writeSparseWave(path, spec, 60 * 1024 * 1024));
+            soundfixtures::WaveSpec wave;
+            wave.bits = 8;
+            wave.rate = 1000;
+            QVERIFY(soundfixtures::writeSparseWave(path, wave, 60 * 1024 * 1024));
         }
         const qint64 readBefore = soundfixtures::bytesReadHere();
         QElapsedTimer clock;

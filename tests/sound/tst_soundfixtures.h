@@ -107,10 +107,10 @@ inline bool writeFile(const QString& path, const QByteArray& bytes) {
 
 // A wave of `bytes` bytes whose samples are a hole in the file: a cue of any length that costs
 // the test no time and no disk.
-inline bool writeSparseWave(const QString& path, WaveSpec spec, qint64 bytes) {
-    spec.ms = 0;
-    spec.claimedDataBytes = bytes - waveBytes(spec).size();
-    QByteArray header = waveBytes(spec);
+inline bool writeSparseWave(const QString& path, WaveSpec wave, qint64 bytes) {
+    wave.ms = 0;
+    wave.claimedDataBytes = bytes - waveBytes(wave).size();
+    QByteArray header = waveBytes(wave);
     qToLittleEndian(quint32(bytes - 8), header.data() + 4);  // the RIFF size
     QFile f(path);
     return f.open(QIODevice::WriteOnly | QIODevice::Truncate) && f.write(header) == header.size() &&

@@ -99,10 +99,10 @@ class TestSoundPlay : public QObject {
     // the cut sound plays to its end.
     void longCueIsCut() {
         const QString minute = dir_.filePath(QStringLiteral("a minute.wav"));
-        soundfixtures::WaveSpec spec;
-        spec.rate = 8000;
-        spec.ms = 60000;
-        QVERIFY(soundfixtures::writeFile(minute, soundfixtures::waveBytes(spec)));
+        soundfixtures::WaveSpec wave;
+        wave.rate = 8000;
+        wave.ms = 60000;
+        QVERIFY(soundfixtures::writeFile(minute, soundfixtures::waveBytes(wave)));
         audio::CuePlayer player;
         QSignalSpy ended(&player, &audio::CuePlayer::ended);
         const qint64 readBefore = soundfixtures::bytesReadHere();
