@@ -116,15 +116,15 @@ class TestSound : public QObject {
 
     // A cut cue keeps its samples up to the fade, then fades out instead of stopping dead.
     void cutCueFadesOut() {
-        soundfixtures::WaveSpec wave;
-        wave.rate = 8000;
-        wave.ms = 60000;
-        const QByteArray file = soundfixtures::waveBytes(wave);
+        soundfixtures::WaveSpec shape;
+        shape.rate = 8000;
+        shape.ms = 60000;
+        const QByteArray file = soundfixtures::waveBytes(shape);
         const auto wave = audio::parseWave(file);
         QVERIFY(wave);
         const qsizetype samples = wave->pcm.size() / 2;
-        QCOMPARE(samples, wave.rate * audio::kMaxCueMs / 1000);
-        const qsizetype fadeFrom = samples - wave.rate / 10;  // the last 100 ms
+        QCOMPARE(samples, shape.rate * audio::kMaxCueMs / 1000);
+        const qsizetype fadeFrom = samples - shape.rate / 10;  // the last 100 ms
         QCOMPARE(wave->pcm.left(fadeFrom * 2), file.mid(44, fadeFrom * 2));
         const auto peak = [&](qsizetype from, qsizetype to) {
             int most = 0;
