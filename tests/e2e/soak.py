@@ -24,7 +24,8 @@ import time
 
 from Xlib import X, display, error
 
-MAIN_RE = "^ Tessaro 4\\.0  -  Copyright © 2026 Pebblewick Software $"
+# Quiet play (Ctrl+M, File > Play quietly) says so at the end of the title.
+MAIN_RE = "^ Tessaro 4\\.0  -  Copyright © 2026 Pebblewick Software(  -  Sound off)? $"
 CELL_COLOUR = bytes((0x41, 0x62, 0x3E))
 # The keyboard focus frame is drawn 8 px into a cell: tiles are signed inside it.
 INSET = 9
@@ -174,6 +175,7 @@ class Soak:
         self.checks = 0
         self.loads = [0, 0]  # clicks on Load with Main free, dialogs seen
         self.load_misses = 0
+        self.known = {}  # board size -> (each known picture's squares, the empty cell's)
         self.pictures = self.known_pictures()
         self.screen = Screen()
 
@@ -265,6 +267,10 @@ class Soak:
         return out
 
     def known_pictures(self):
+        """The squares of every picture the game may show, at the board's size now."""
+        if self.grid in self.known:
+            self.pictures, self.held_sig = self.known[self.grid]
+            return self.pictures
         files = [os.path.join(self.o.art, "startup.png")]
         files += [os.path.join(self.o.art, "gallery", f"{n:02d}.png") for n in range(60)]
         files += [os.path.join(self.o.data, "sample", s) for s in SAMPLES]
@@ -280,6 +286,7 @@ class Soak:
         for _ in range(side):
             held.update(CELL_COLOUR * side)
         self.held_sig = held.hexdigest()
+        self.known[self.grid] = (pictures, self.held_sig)
         return pictures
 
     # --- input ------------------------------------------------------------------------
@@ -343,7 +350,7 @@ class Soak:
         elif kind == "about":
             self.key("F10", "Left", "Up", "Return")  # Help is the last menu, About its last item
         elif kind == "help":
-            self.key("F10", "Right", "Return")  # Help > How to Use
+            self.key("F10", "Left", "Return")  # Help is the last menu, How to Use its first item
         elif kind in ("aboutclose", "helpclose"):
             if kind == "aboutclose":
                 w = self.find(lambda w: w.name.startswith("  About"))
@@ -456,10 +463,33 @@ class Soak:
                 if held <= 1 and not self.missing(shown, squares):
                     self.checks += 1
                     return name
+            # The Board menu deals the picture at another size: the board is read at that one.
+            if self.board_resized(bx, by):
+                deadline = time.time() + 6
+                continue
             if time.time() > deadline:
                 self.screenshot("board")
                 raise Fault(f"the board shows no known picture whole ({held} empty cells)")
             time.sleep(0.2)  # a deal or a repaint under way
+
+    def board_resized(self, bx, by):
+        """True when the board shows a known picture whole at another size, now taken as the
+        board's size."""
+        was = self.grid
+        for n in range(2, 7):
+            if n == was:
+                continue
+            self.grid = n
+            self.pictures = self.known_pictures()
+            cells = self.squares(self.screen.grab(bx, by, 400, 400), 400, 0, 0)
+            shown = sorted(c for c in cells if c != self.held_sig)
+            if cells.count(self.held_sig) <= 1 and any(
+                    not self.missing(shown, sq) for sq in self.pictures.values()):
+                self.note(f"board now {n} x {n}")
+                return True
+        self.grid = was
+        self.pictures = self.known_pictures()
+        return False
 
     @staticmethod
     def missing(shown, squares):
