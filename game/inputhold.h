@@ -6,6 +6,7 @@
 #include <QObject>
 #include <QPointer>
 #include <deque>
+#include <functional>
 #include <memory>
 
 namespace game {
@@ -35,7 +36,9 @@ class InputHold : public QObject {
   private:
     struct Waiting {
         QPointer<QObject> receiver;
-        std::unique_ptr<QEvent> event;
+        QEvent::Type type;
+        // Makes the event anew when it is handed back (see keep() in the .cpp).
+        std::function<std::unique_ptr<QEvent>()> make;
     };
     void scheduleReplay();
     void replayNext();

@@ -18,10 +18,6 @@ e2e_open_main
 # clicks on the cells come while it is.
 burst() {
     local c0 c1 c2
-    # The last round's picture-change cue over first: the burst meets the deal its own click
-    # starts. (A click on Next held behind that cue was seen lost 2 times in 9: a fault of its
-    # own, still open.)
-    sleep 1.5
     kill -STOP "$E2E_GAME_PID"
     c0=$(e2e_cell_centre 0)
     c1=$(e2e_cell_centre 1)

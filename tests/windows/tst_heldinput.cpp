@@ -143,6 +143,43 @@ class TestHeldInput : public QObject {
             QCOMPARE(int(m.board().held()), carried);
         }
     }
+
+    // A click held behind a cue still clicks though the pointer has moved on meanwhile (the
+    // moves are not held): a click on Next then clicks on cells, as a child does during the
+    // fanfare, give the next picture and two moves on its board.
+    void heldClickSurvivesThePointerMovingOn_data() {
+        QTest::addColumn<bool>("cells");
+        QTest::newRow("Next, then the pointer moves away") << false;
+        QTest::newRow("Next, then four clicks on cells") << true;
+    }
+    void heldClickSurvivesThePointerMovingOn() {
+        QFETCH(bool, cells);
+        Main& m = fx_->shownMain();
+        QWindow* window = m.windowHandle();
+        const int pn = m.controller().Pn();
+        const auto at = [&](int cell) { return inWindow(m, m.Picture2(), cellCentre(m, cell)); };
+        startCue(m);
+        const QPoint next = inWindow(m, m.cmdMove(1), m.cmdMove(1)->rect().center());
+        QTest::mouseMove(window, next);
+        QTest::mouseClick(window, Qt::LeftButton, {}, next);
+        QTest::mouseMove(window, at(2));
+        if (cells) {
+            QTest::mouseMove(window, at(0));
+            QTest::mouseClick(window, Qt::LeftButton, {}, at(0));
+            QTest::mouseMove(window, at(1));
+            QTest::mouseDClick(window, Qt::LeftButton, {}, at(1));  // two clicks on one cell
+            QTest::mouseMove(window, at(2));
+            QTest::mouseClick(window, Qt::LeftButton, {}, at(2));
+        }
+        QCOMPARE(int(m.controller().Pn()), pn);  // held: nothing yet
+        fx_->sound.lengthMs = 0;  // the next cue ends at once
+        endCue();
+        QTRY_COMPARE(int(m.controller().Pn()), pn + 1);
+        Fixture::idle(m);
+        QTRY_VERIFY(!m.controller().busy());
+        QTest::qWait(50);
+        QVERIFY(!m.board().carrying());
+    }
 };
 
 QTEST_MAIN(TestHeldInput)
