@@ -131,12 +131,14 @@ QImage loadImage(const QString& folder, const QString& src) {
 }
 
 // Appends the text of `raw`, a stretch of html between two tags, as the layout will see it for
-// breaking lines, or longer: comments left out, a character given by number as that character
+// breaking lines, or longer: ended comments left out, a character given by number as that character
 // (&#32; may end a word), any other entity as written, as long as what it stands for or longer.
 // Runs of white space stay as they are; they only ever end words.
 void appendText(QStringView raw, QString& flow) {
+    // Only a comment or declaration that ends is left out: one left open is counted as text,
+    // since Qt's parser may show what follows it.
     static const QRegularExpression markup(
-        QStringLiteral("<!--.*?(?:-->|$)|<[!?][^>]*>?|&#(?:(\\d{1,7})|[xX]([0-9a-fA-F]{1,6}));"),
+        QStringLiteral("<!--.*?-->|<[!?][^>]*>|&#(?:(\\d{1,7})|[xX]([0-9a-fA-F]{1,6}));"),
         QRegularExpression::DotMatchesEverythingOption);
     qsizetype from = 0;
     for (auto it = markup.globalMatch(raw); it.hasNext();) {
