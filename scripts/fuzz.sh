@@ -57,8 +57,10 @@ run() {
 
 status=0
 run fuzz_picturefile picture.dict $((seconds - seconds / 2)) || status=$?
-# Help pages of up to 64 KB: room for deep nesting, still quick to lay out.
-run fuzz_helpdocument help.dict $((seconds / 2)) -max_len=65536 || status=$?
+# Help pages of up to 64 KB: room for deep nesting, still quick to lay out. Qt's font and
+# layout caches grow over a long run (about 440 MB after 30 s here), so this target's whole
+# process may use more than the default; one allocation is still held to 256 MB.
+run fuzz_helpdocument help.dict $((seconds / 2)) -max_len=65536 -rss_limit_mb=1536 || status=$?
 if [[ $status -ne 0 ]]; then
     exit "$status"
 fi
