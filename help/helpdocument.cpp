@@ -6,6 +6,7 @@
 #include <QFileInfo>
 #include <QImageReader>
 #include <QRegularExpression>
+#include <QTextBlock>
 #include <QTextBoundaryFinder>
 
 #include <algorithm>
@@ -25,12 +26,6 @@ const QStringList kElements{
     "table", "caption", "thead",  "tbody", "tfoot", "tr",   "th",   "td"};
 // Qt's parser gives these no children.
 const QStringList kVoid{"br", "hr", "img", "meta"};
-// Qt starts a new line at each of these where they open. Any other tag, a closing one, or
-// one like <div/> may leave the words on either side of it on one line.
-const QStringList kNewLine{"p",  "div", "h1", "h2", "h3", "h4",    "h5",         "h6",
-                           "br", "hr",  "li", "dt", "dd", "pre",   "blockquote", "ul",
-                           "ol", "dl",  "tr", "th", "td", "table", "caption"};
-
 struct Tag {
     qsizetype begin;
     qsizetype end;
@@ -130,81 +125,36 @@ QImage loadImage(const QString& folder, const QString& src) {
     return image.width() > kSide || image.height() > kSide ? QImage() : image;
 }
 
-// Appends the text of `raw`, a stretch of html between two tags, as the layout will see it for
-// breaking lines, or longer: ended comments left out, a character given by number as that character
-// (&#32; may end a word), any other entity as written, as long as what it stands for or longer.
-// Runs of white space stay as they are; they only ever end words.
-void appendText(QStringView raw, QString& flow) {
-    // Only a comment or declaration that ends is left out: one left open is counted as text,
-    // since Qt's parser may show what follows it.
-    static const QRegularExpression markup(
-        QStringLiteral("<!--.*?-->|<[!?][^>]*>|&#(?:(\\d{1,7})|[xX]([0-9a-fA-F]{1,6}));"),
-        QRegularExpression::DotMatchesEverythingOption);
-    qsizetype from = 0;
-    for (auto it = markup.globalMatch(raw); it.hasNext();) {
-        const auto m = it.next();
-        flow += raw.sliced(from, m.capturedStart() - from);
-        from = m.capturedEnd();
-        if (m.capturedView().startsWith(u'<')) {
-            continue;
-        }
-        bool ok = false;
-        const uint code =
-            m.hasCaptured(1) ? m.capturedView(1).toUInt(&ok) : m.capturedView(2).toUInt(&ok, 16);
-        if (ok && code > 0 && code <= 0x10FFFF && !QChar::isSurrogate(code)) {
-            const char32_t c = code;
-            flow += QString::fromUcs4(&c, 1);
-        } else {
-            flow += m.capturedView();
-        }
-    }
-    flow += raw.sliced(from);
-}
-
-// The most characters `flow` holds between two places where a line may break, white space
-// after a word not counted. No-break spaces join words, so they count.
-qsizetype longestWord(const QString& flow) {
+// The most characters a block of the parsed page holds between two places where a line may
+// break, white space after a word not counted. No-break spaces join words, so they count.
+// Measured on Qt's own parse, so nothing the parser does with odd markup can hide a word.
+qsizetype longestWord(const QTextDocument& doc) {
     const auto breaking = [](QChar c) {
         return c.isSpace() && c != QChar::Nbsp && c != QChar(0x2007) && c != QChar(0x202F);
     };
-    QTextBoundaryFinder lines(QTextBoundaryFinder::Line, flow);
     qsizetype longest = 0;
-    for (qsizetype at = 0, next = 0; (next = lines.toNextBoundary()) >= 0; at = next) {
-        qsizetype end = next;
-        while (end > at && breaking(flow.at(end - 1))) {
-            --end;
+    for (QTextBlock block = doc.begin(); block.isValid(); block = block.next()) {
+        const QString text = block.text();
+        QTextBoundaryFinder lines(QTextBoundaryFinder::Line, text);
+        for (qsizetype at = 0, next = 0; (next = lines.toNextBoundary()) >= 0; at = next) {
+            qsizetype end = next;
+            while (end > at && breaking(text.at(end - 1))) {
+                --end;
+            }
+            longest = std::max(longest, end - at);
         }
-        longest = std::max(longest, end - at);
     }
     return longest;
 }
 
 // Checks `html` the way Qt's parser will nest it (never shallower), and leaves out what must
-// not reach it: oversized numbers, background files, images not loaded from `folder`.
+// not reach it: oversized numbers, background files, images not loaded from `folder`; refuses
+// a page whose parse holds a word too long to lay out quickly.
 HelpPage checked(const QString& html, const QString& folder) {
     HelpPage page;
     QStringList open;
     QList<std::pair<Attribute, QString>> edits;  // (where, in the whole html; replacement)
-    QString flow;         // the page's text as the layout breaks it into lines
-    qsizetype text = 0;   // where the text after the last tag starts
-    QString unshownText;  // set inside <title> or <style>, whose text is not laid out
     for (const Tag& tag : tags(html)) {
-        if (unshownText.isEmpty()) {
-            appendText(QStringView(html).sliced(text, tag.begin - text), flow);
-        }
-        text = tag.end;
-        const bool selfClosing = tag.attributes.trimmed().endsWith(u'/');
-        if (tag.closing && tag.name == unshownText) {
-            unshownText.clear();
-        } else if (!tag.closing && !selfClosing && (tag.name == u"title" || tag.name == u"style")) {
-            unshownText = tag.name;
-        }
-        if (tag.name == u"img") {
-            flow += QLatin1Char('x');  // kept or left out, it never ends a word
-        } else if (!tag.closing && kNewLine.contains(tag.name) &&
-                   (!selfClosing || tag.name == u"br" || tag.name == u"hr")) {
-            flow += QLatin1Char('\n');
-        }
         if (tag.closing) {
             // A stray end tag means nothing, as for Qt.
             if (const qsizetype at = open.lastIndexOf(tag.name); at >= 0) {
@@ -253,15 +203,15 @@ HelpPage checked(const QString& html, const QString& folder) {
             return {HelpPage::Refusal::TooDeep, {}, {}, {}};
         }
     }
-    if (unshownText.isEmpty()) {
-        appendText(QStringView(html).sliced(text), flow);
-    }
-    if (longestWord(flow) > HelpDocument::kMaxWord) {
-        return {HelpPage::Refusal::LongWord, {}, {}, {}};
-    }
     page.html = html;
     for (auto it = edits.crbegin(); it != edits.crend(); ++it) {
         page.html.replace(it->first.begin, it->first.end - it->first.begin, it->second);
+    }
+    HelpTextDocument parsed;
+    parsed.setImages(page.images);
+    parsed.setHtml(page.html);  // parsed only: no layout is made until one is asked for
+    if (longestWord(parsed) > HelpDocument::kMaxWord) {
+        return {HelpPage::Refusal::LongWord, {}, {}, {}};
     }
     return page;
 }
