@@ -1,0 +1,55 @@
+#pragma once
+
+// Reading a family photo of any size, so a square of it can become a puzzle.
+//
+// Beside the own-picture reader (picturefile.h), which keeps its exact-size
+// rule: a photo may be any size and any common format. It comes from outside
+// the game, so the same care holds: the format is sniffed from the content, the
+// size read from the header before anything is decoded, a size no photo has is
+// refused at once, big pictures are decoded at a reduced scale, and nothing is
+// written anywhere.
+
+#include <QByteArray>
+#include <QImage>
+#include <QRect>
+#include <QSize>
+#include <QString>
+
+class QIODevice;
+
+namespace core {
+
+enum class PhotoResult {
+    Accepted,       // image holds the photo, upright
+    UnknownFormat,  // a file of a kind we cannot play; format names it when known
+    TooLarge,       // declares more pixels than any photo (a decompression bomb)
+    NotAPicture,    // broken, truncated, or not a picture at all
+    Unreadable,     // missing, a folder, not allowed, or the read failed
+};
+
+struct Photo {
+    PhotoResult result = PhotoResult::Unreadable;
+    // Accepted: upright (EXIF orientation applied), QImage::Format_RGB32 with
+    // see-through parts on white, reduced for large photos yet never below
+    // kPictureSide on its short side when the photo itself is larger.
+    QImage image;
+    // The photo's own upright size, before any reduction.
+    QSize size;
+    // What the content says it is ("jpeg", "png", "heic" ...); may be empty.
+    QByteArray format;
+};
+
+Photo readPhoto(const QString& path);
+Photo readPhoto(QIODevice& device);
+
+// What the game tells the player; empty for Accepted.
+QString photoMessage(const Photo& photo);
+
+// The largest square centred in an image of `size`.
+QRect centredSquare(QSize size);
+
+// `square` of `image` (clamped to it) scaled to kPictureSide each way with a
+// smooth filter, as Format_RGB32: the picture the board plays.
+QImage cutSquare(const QImage& image, const QRect& square);
+
+}  // namespace core
