@@ -1,5 +1,7 @@
 #include "hint.h"
 
+#include <QHideEvent>
+
 #include "desktop/fonts.h"
 #include "widgets/captionbar.h"
 #include "widgets/controls.h"
@@ -32,6 +34,7 @@ Hint::Hint(QWidget* main) : QWidget(main, Qt::Window) {
     command1_ = makeButton(client, "Command1", {71, 224, 89, 25}, tr("Close"),
                            QColor(0xFF, 0xFF, 0x80), desktop::font("MS Sans Serif", 8.25, true));
     connect(command1_, &ClassicButton::Click, this, &Hint::Command1_Click);
+    laidOut_ = size();
     // The frame (caption bar and client area) and the client's controls, each as laid out.
     frameZoom_ = std::make_unique<Zoom>(w);
     clientZoom_ = std::make_unique<Zoom>(client);
@@ -52,11 +55,11 @@ void Hint::setSource(const QImage& picture) {
     imgHint_->setPicture(Picture::fromImage(picture));
 }
 
-void Hint::open() {
+void Hint::open(const QRect& room) {
     if (!isVisible()) {
         imgHint_->setPicture(Picture::fromImage(source_));
         // Beside the board, so the child can look from one to the other.
-        placeBesideMain(this, parentWidget());
+        placeBesideMain(this, parentWidget(), room);
     }
     show();
     raise();
@@ -66,4 +69,11 @@ void Hint::open() {
 void Hint::Command1_Click() {
     imgHint_->setPicture(Picture());
     close();
+}
+
+void Hint::hideEvent(QHideEvent* e) {
+    QWidget::hideEvent(e);
+    if (!e->spontaneous()) {  // closed, not minimised with the game
+        emit hidden();
+    }
 }

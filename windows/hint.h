@@ -27,13 +27,22 @@ class Hint : public QWidget {
     void Command1_Click();
     // The picture being played: shown now, and again whenever the window opens.
     void setSource(const QImage& picture);
-    // Opens beside the game window, or brings it forward.
-    void open();
+    // Opens beside the game window (in `room` over a full-screen game), or brings it forward.
+    void open(const QRect& room = {});
+    // Its size at scale 1.
+    QSize laidOutSize() const { return laidOut_; }
+
+  signals:
+    void hidden();
+
+  protected:
+    void hideEvent(QHideEvent* e) override;
 
   private:
     ImageBox* imgHint_;
     ClassicButton* command1_;
     QImage source_;
+    QSize laidOut_;
     std::unique_ptr<Zoom> frameZoom_;
     std::unique_ptr<Zoom> clientZoom_;
 };

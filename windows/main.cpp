@@ -34,6 +34,11 @@ Main::Main(int grid, desktop::Services services)
     : services_(std::move(services)), controller_(new game::Controller(grid, services_, this)) {
     buildWindow();
     hint_ = new Hint(this);
+    connect(hint_, &Hint::hidden, this, [this] {
+        if (fullScreen_ && phase() != Phase::Closed) {
+            fitStage(false);  // the game back in the middle
+        }
+    });
     about_ = new About(services_, this);
     win_ = new Win(this);
     // OK on the Win window moves the game on; Win knows nothing of the game.
@@ -252,6 +257,11 @@ void Main::buildWindow() {
         b->setAccessibleName(b->text().isEmpty() ? b->toolTip() : b->text());
         b->setAccessibleDescription(b->toolTip());
     }
+    for (const QWidget* c : client_->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        if (c != backdrop) {
+            controlsRight_ = std::max(controlsRight_, c->geometry().right() + 1);
+        }
+    }
     zoom_ = std::make_unique<Zoom>(client_);
     for (QWidget* text : std::initializer_list<QWidget*>{menuBar_, file, board, help}) {
         zoom_->followFont(text);
@@ -354,7 +364,10 @@ void Main::chooseGrid(int grid) {
 }
 
 void Main::cmdHint_Click() {
-    hint_->open();
+    if (fullScreen_ && !hint_->isVisible()) {
+        fitStage(true);
+    }
+    hint_->open(hintRoom());
 }
 
 void Main::closeEvent(QCloseEvent* e) {

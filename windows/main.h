@@ -116,6 +116,9 @@ class Main : public QWidget {
     void drawCarry();
     // Scales the game to the window's size in full screen.
     void fitStage();
+    void fitStage(bool hintShown);
+    // Over a full-screen game on a wide screen, the place kept free for the hint (global).
+    QRect hintRoom() const;
     void scaleOwnedWindows(qreal scale);
     // What the window system reports of full screen (see APIStuff::SizeHook::stateReported).
     void fullScreenReported(bool full);
@@ -138,6 +141,8 @@ class Main : public QWidget {
     std::optional<QFont> laidOutFont_;  // the program's font, as laid out
     QPalette windowedPalette_;
     QMargins windowedMargins_;
+    QRect hintRoom_;         // in the window, while full screen
+    int controlsRight_ = 0;  // laid out: beyond it only the game's frame
 
     QWidget* stage_ = nullptr;          // the menu bar and the client: what full screen scales
     CaptionBar* captionBar_ = nullptr;  // where the window draws its own (Wayland)

@@ -7,6 +7,7 @@
 #include <QScreen>
 #include <QShortcut>
 #include <QWindow>
+#include <QtMath>
 
 #include "widgets/captionbar.h"
 #include "widgets/zoom.h"
@@ -65,6 +66,7 @@ void Main::setFullScreen(bool on) {
             bar->show();
         }
         outer->setContentsMargins(windowedMargins_);
+        outer->setAlignment(stage_, Qt::AlignCenter);
         setPalette(windowedPalette_);
         drawCarry();
         if (done) {
@@ -163,7 +165,7 @@ void Main::resizeEvent(QResizeEvent* e) {
     }
     if (hint_ && hint_->isVisible()) {
         // Into full screen or out of it: the open hint keeps to its place by the game.
-        placeBesideMain(hint_, this);
+        placeBesideMain(hint_, this, hintRoom());
     }
 }
 
@@ -174,17 +176,29 @@ void Main::moveEvent(QMoveEvent* e) {
         windowedAt_ = geometry().topLeft();  // where leaving full screen puts it back
     }
     if (fullScreen_ && hint_ && hint_->isVisible()) {
-        placeBesideMain(hint_, this);  // full screen on another screen
+        placeBesideMain(hint_, this, hintRoom());  // full screen on another screen
     }
 }
 
 void Main::fitStage() {
+    fitStage(hint_->isVisible());
+}
+
+void Main::fitStage(bool hintShown) {
     const QSize room = size();
     // Scale 1 first, so the scale is taken from the game as laid out.
     zoom_->apply(1.0);
     const QSize laidOut = stage_->sizeHint();
     qreal s =
         std::min(qreal(room.width()) / laidOut.width(), qreal(room.height()) / laidOut.height());
+    // The hint has a place of its own where the screen is wide enough: the game moves over
+    // while it is open, so the hint covers only the game's frame right of the picture controls,
+    // never the board nor a control. A screen barely too narrow costs the game a little scale.
+    constexpr int kGap = 4;
+    const int hintReach = controlsRight_ + hint_->laidOutSize().width() + 2 * kGap;
+    const qreal beside = qreal(room.width()) / hintReach;
+    const bool roomForHint = beside >= 0.9 * s;
+    s = roomForHint ? std::min(s, beside) : s;
     for (int tries = 0; tries < 3 && s > 0; ++tries) {
         zoom_->apply(s);
         stage_->layout()->activate();
@@ -195,10 +209,32 @@ void Main::fitStage() {
         }
         s *= std::min(qreal(room.width()) / st.width(), qreal(room.height()) / st.height());
     }
-    layout()->activate();  // centred now, not on the next turn
+    const QWidget* client = stage_->findChild<QWidget*>(QStringLiteral("client"));
+    const qreal scale = qreal(client->width()) / ClientWidth;
+    const int width = stage_->sizeHint().width();
+    const int centred = (room.width() - width) / 2;
+    const int left = roomForHint && hintShown
+                         ? std::clamp(room.width() - qCeil(hintReach * scale), 0, centred)
+                         : centred;
+    // A thin band of room left over goes below the game, so the menu bar stays at the screen's
+    // top edge; a wide one is shared above and below.
+    const int spare = room.height() - stage_->sizeHint().height();
+    layout()->setContentsMargins(left, 0, 0, 0);
+    layout()->setAlignment(
+        stage_, Qt::AlignLeft | (spare < room.height() / 8 ? Qt::AlignTop : Qt::AlignVCenter));
+    layout()->activate();  // in place now, not on the next turn
     drawCarry();
-    scaleOwnedWindows(qreal(stage_->findChild<QWidget*>(QStringLiteral("client"))->width()) /
-                      ClientWidth);
+    scaleOwnedWindows(scale);
+    const QPoint at = client->mapTo(this, QPoint(qRound(controlsRight_ * scale), 0));
+    hintRoom_ = roomForHint && hintShown ? QRect(at.x(), at.y() + qRound(kGap * scale),
+                                                 room.width() - at.x(), room.height() - at.y())
+                                         : QRect();
+}
+
+QRect Main::hintRoom() const {
+    return fullScreen_ && hintRoom_.isValid()
+               ? QRect(mapToGlobal(hintRoom_.topLeft()), hintRoom_.size())
+               : QRect();
 }
 
 void Main::scaleOwnedWindows(qreal scale) {

@@ -17,7 +17,7 @@ void centreOnScreen(QWidget* window) {
     window->move(area.center() - QPoint(window->width() / 2, window->height() / 2));
 }
 
-void placeBesideMain(QWidget* window, const QWidget* main) {
+void placeBesideMain(QWidget* window, const QWidget* main, const QRect& room) {
     if (!main || !main->isVisible()) {
         centreOnScreen(window);
         return;
@@ -26,6 +26,10 @@ void placeBesideMain(QWidget* window, const QWidget* main) {
     const int gap = 8;
     const QSize screen = main->screen()->availableGeometry().size();
     if (outer.width() >= screen.width() && outer.height() >= screen.height()) {
+        if (room.isValid()) {
+            window->move(room.center().x() - window->width() / 2, room.top());
+            return;
+        }
         // No room beside a game that fills the screen: in its top right corner, over the
         // margin and the picture controls, never over the board.
         window->move(outer.right() + 1 - gap - window->width(), outer.top() + gap);

@@ -12,5 +12,6 @@ void centreOnMain(QWidget* window, const QWidget* main);
 void centreOnScreen(QWidget* window);
 // Beside the game window where the screen has room (right, else left, else below), never over
 // the board. On Wayland, where the room cannot be known, right of it. Over a full-screen game,
-// in its top right corner.
-void placeBesideMain(QWidget* window, const QWidget* main);
+// at the top of `room` (global) where the game keeps one free for it, else in its top right
+// corner.
+void placeBesideMain(QWidget* window, const QWidget* main, const QRect& room = {});

@@ -76,11 +76,11 @@ class TestFullScreen : public QObject {
         QTRY_VERIFY(area->width() > Main::ClientWidth);
         const qreal s = area->width() / qreal(Main::ClientWidth);
         const QWidget* stage = area->parentWidget();
-        // Fits, fills one way, and sits in the middle.
+        // Fits and fills one way (a wide screen may give a little of it to the hint's place).
         QVERIFY(stage->width() <= screen.width() && stage->height() <= screen.height());
-        QVERIFY(stage->width() >= screen.width() * 0.99 ||
-                stage->height() >= screen.height() * 0.99);
-        QVERIFY((stage->geometry().center() - m.rect().center()).manhattanLength() <= 2);
+        QVERIFY2(stage->width() >= screen.width() * 0.98 ||
+                     stage->height() >= screen.height() * 0.98,
+                 qPrintable(QStringLiteral("%1 x %2").arg(stage->width()).arg(stage->height())));
         QVERIFY(qAbs(area->height() - Main::ClientHeight * s) <= 1);
         for (auto it = laidOut.cbegin(); it != laidOut.cend(); ++it) {
             const QRect want(
@@ -97,9 +97,21 @@ class TestFullScreen : public QObject {
             return m.hint()->frameGeometry().intersects(board);
         };
         QVERIFY(m.hint()->isVisible());
-        QVERIFY(m.geometry().contains(m.hint()->geometry()));  // its top right corner
+        QVERIFY(m.geometry().contains(m.hint()->geometry()));
         QVERIFY(!overBoard());
+        if (name == u"wide") {
+            // There the game moves over and leaves the hint its own place: no control covered.
+            for (const QWidget* c : area->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+                const QRect at(c->mapToGlobal(QPoint(0, 0)), c->size());
+                QVERIFY2(c->objectName() == u"Image2" || !m.hint()->frameGeometry().intersects(at),
+                         qPrintable(c->objectName()));
+            }
+        }
         m.hint()->Command1_Click();
+        // In the middle across, the menu bar at the top or the game in the middle both ways.
+        QTRY_VERIFY(qAbs(stage->geometry().center().x() - m.rect().center().x()) <= 2);
+        QVERIFY(stage->y() == 0 ||
+                qAbs(stage->geometry().center().y() - m.rect().center().y()) <= 2);
 
         const QImage shot = m.grab().toImage();
         // The margins in the game's ground colour.
