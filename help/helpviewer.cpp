@@ -19,12 +19,17 @@ QPointer<HelpWindow>& viewer() {
 }  // namespace
 
 void showHelpFile(const desktop::Services& services, const QString& helpFile, const QString& anchor,
-                  const QWidget* beside) {
-    if (!viewer()) {
+                  const QWidget* beside, qreal scale) {
+    const bool first = !viewer();
+    if (first) {
         viewer() = new HelpWindow(services);
         // The viewer has no parent window, so nothing else would delete it.
         QObject::connect(qApp, &QCoreApplication::aboutToQuit, viewer(), &QObject::deleteLater);
-        // Once only: after that the window stays where the player puts it.
+    }
+    if (first || !qFuzzyCompare(viewer()->scale(), scale)) {
+        // Placed when it first opens and when the game changes scale; else it stays where the
+        // player puts it.
+        viewer()->setScale(scale);
         viewer()->placeBeside(beside);
     }
     HelpWindow* window = viewer();
@@ -37,7 +42,8 @@ void showHelpFile(const desktop::Services& services, const QString& helpFile, co
     window->activateWindow();
 }
 
-void showHelp(const desktop::Services& services, HelpTopic topic, const QWidget* beside) {
+void showHelp(const desktop::Services& services, HelpTopic topic, const QWidget* beside,
+              qreal scale) {
     // The numbered topics keep the numbers the help file has always marked them with.
     QString anchor;
     if (topic == HelpTopic::Ordering) {
@@ -46,7 +52,7 @@ void showHelp(const desktop::Services& services, HelpTopic topic, const QWidget*
         anchor = HelpDocument::contextTopic(7);
     }
     showHelpFile(services, desktop::App::DataPath() + QStringLiteral("/help/Tessaro.html"), anchor,
-                 beside);
+                 beside, scale);
 }
 
 HelpWindow* helpWindow() {

@@ -18,12 +18,14 @@ enum class HelpTopic { Contents, Ordering, License };
 // there is a page for it, at `topic`. A missing file or topic is said plainly by the viewer
 // itself; the caller is never told and never fails. Links to the web open through `services`.
 // The first time the viewer opens it is placed beside `beside` (the game window), in sight and
-// clear of it where the screen has room.
-void showHelp(const desktop::Services& services, HelpTopic topic, const QWidget* beside = nullptr);
+// clear of it where the screen has room. `scale` is the game's own (full screen), which the
+// viewer's size follows.
+void showHelp(const desktop::Services& services, HelpTopic topic, const QWidget* beside = nullptr,
+              qreal scale = 1.0);
 
 // The same on any help file, at the topic marked with `anchor` (the contents when empty).
 void showHelpFile(const desktop::Services& services, const QString& helpFile, const QString& anchor,
-                  const QWidget* beside = nullptr);
+                  const QWidget* beside = nullptr, qreal scale = 1.0);
 
 // The one viewer window, or nullptr before the first request. For tests.
 HelpWindow* helpWindow();

@@ -7,6 +7,7 @@
 #include <QKeySequence>
 #include <QLabel>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QScreen>
 #include <QTextBrowser>
 #include <QVBoxLayout>
@@ -19,6 +20,10 @@
 #include "desktop/browser.h"
 
 namespace help {
+
+namespace {
+constexpr QSize kSize(560, 520);
+}  // namespace
 
 namespace {
 
@@ -103,7 +108,34 @@ HelpWindow::HelpWindow(desktop::Services services, QWidget* parent)
 
     contents_->setEnabled(false);
     back_->setEnabled(false);
-    resize(560, 520);
+    resize(kSize);
+}
+
+void HelpWindow::setScale(qreal scale) {
+    scale_ = scale;
+    resize(kSize * scale);
+    if (showing_) {
+        render(current_);
+    }
+}
+
+QString HelpWindow::atScale(QString html) const {
+    if (qFuzzyCompare(scale_, 1.0)) {
+        return html;
+    }
+    // Our pages give their text sizes in points; the game's scale applies to each.
+    static const QRegularExpression size(
+        QStringLiteral("(font-size\\s*:\\s*)(\\d{1,3}(?:\\.\\d{1,3})?)(pt|px)"),
+        QRegularExpression::CaseInsensitiveOption);
+    QString out;
+    qsizetype from = 0;
+    for (auto it = size.globalMatch(html); it.hasNext();) {
+        const auto m = it.next();
+        out += QStringView(html).sliced(from, m.capturedStart(2) - from);
+        out += QString::number(m.captured(2).toDouble() * scale_, 'f', 1);
+        from = m.capturedEnd(2);
+    }
+    return out.append(QStringView(html).sliced(from));
 }
 
 void HelpWindow::request(const QString& helpFile, const QString& anchor) {
@@ -208,16 +240,16 @@ void HelpWindow::render(const Place& place) {
     showing_ = true;
     if (!place.message.isEmpty() || place.topic.isEmpty()) {
         page_->setImages({});
-        browser_->setHtml(place.message);
+        browser_->setHtml(atScale(place.message));
     } else {
         const HelpPage page = doc_.page(place.topic);
         if (page.refusal != HelpPage::Refusal::None) {
             current_ = refusedPlace(page, place.topic);
             page_->setImages({});
-            browser_->setHtml(current_.message);
+            browser_->setHtml(atScale(current_.message));
         } else {
             page_->setImages(page.images);
-            browser_->setHtml(page.html);
+            browser_->setHtml(atScale(page.html));
             if (place.anchor != place.topic) {
                 browser_->scrollToAnchor(place.anchor);
             }

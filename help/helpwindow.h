@@ -45,6 +45,10 @@ class HelpWindow : public QWidget {
     // Moves the window beside `anchor` (the game window), fully on the anchor's screen. Does
     // nothing without a visible anchor, and on Wayland, where clients don't place windows.
     void placeBeside(const QWidget* anchor);
+    // Sized for a game shown `scale` times its size (full screen), so its text and buttons
+    // grow with everything else.
+    void setScale(qreal scale);
+    qreal scale() const { return scale_; }
     // Where a window of `size` (frame included) goes beside `anchor` (a frame too) in `area`,
     // the screen's free space: right of it, else left, below or above, wherever it fits whole
     // without covering it. Without such room, inside `area` over as little of the anchor as
@@ -56,6 +60,7 @@ class HelpWindow : public QWidget {
     void keyPressEvent(QKeyEvent* event) override;
 
   private:
+    QString atScale(QString html) const;
     struct Place {
         QString topic;
         QString anchor;
@@ -74,6 +79,7 @@ class HelpWindow : public QWidget {
     QPushButton* contents_;
     QPushButton* back_;
     QLabel* status_;
+    qreal scale_ = 1.0;
     HelpDocument doc_;
     Place current_;
     bool showing_ = false;

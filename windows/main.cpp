@@ -391,7 +391,7 @@ void Main::Exit_Click() {
 }
 
 void Main::showHelp(help::HelpTopic topic) {
-    help::showHelp(services_, topic, this);
+    help::showHelp(services_, topic, this, scale_);
 }
 
 void Main::Contents_Click() {

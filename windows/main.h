@@ -120,6 +120,7 @@ class Main : public QWidget {
     // Over a full-screen game on a wide screen, the place kept free for the hint (global).
     QRect hintRoom() const;
     void scaleOwnedWindows(qreal scale);
+    qreal scale_ = 1.0;  // of the game now: more than 1 in full screen
     // What the window system reports of full screen (see APIStuff::SizeHook::stateReported).
     void fullScreenReported(bool full);
     // Once the window system has taken full screen away: the fixed size, and on X11 the place

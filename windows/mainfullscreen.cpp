@@ -239,6 +239,7 @@ QRect Main::hintRoom() const {
 
 void Main::scaleOwnedWindows(qreal scale) {
     // The windows a child must answer grow with the game, so a finger finds their buttons.
+    scale_ = scale;
     hint_->setScale(scale);
     win_->setScale(scale);
     about_->setScale(scale);
