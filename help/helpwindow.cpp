@@ -11,6 +11,7 @@
 #include <QScreen>
 #include <QTextBrowser>
 #include <QVBoxLayout>
+#include <QWindow>
 
 #include <algorithm>
 #include <limits>
@@ -309,9 +310,15 @@ void HelpWindow::placeBeside(const QWidget* anchor) {
     }
     const QRect outer = anchor->frameGeometry();
     const QRect inner = anchor->geometry();
-    // Before it is first shown this window's frame is not known: take the anchor's.
-    const QMargins frame(inner.left() - outer.left(), inner.top() - outer.top(),
-                         outer.right() - inner.right(), outer.bottom() - inner.bottom());
+    // Before it is first shown this window's frame is not known: take the anchor's, or room for
+    // a title bar and borders beside a full-screen game, which has none.
+    QMargins frame(inner.left() - outer.left(), inner.top() - outer.top(),
+                   outer.right() - inner.right(), outer.bottom() - inner.bottom());
+    if (frame.isNull()) {
+        frame = windowHandle() && !windowHandle()->frameMargins().isNull()
+                    ? windowHandle()->frameMargins()
+                    : QMargins(8, 32, 8, 8);
+    }
     const QRect at =
         placeBeside(outer, size().grownBy(frame), anchor->screen()->availableGeometry());
     resize(at.size().shrunkBy(frame));

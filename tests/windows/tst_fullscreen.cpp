@@ -8,6 +8,8 @@
 #include <QTemporaryDir>
 #include <QWindow>
 
+#include "help/helpviewer.h"
+#include "help/helpwindow.h"
 #include "widgets/boardview.h"
 #include "windows/about.h"
 #include "windows/hint.h"
@@ -78,9 +80,9 @@ class TestFullScreen : public QObject {
         const QWidget* stage = area->parentWidget();
         // Fits and fills one way (a wide screen may give a little of it to the hint's place).
         QVERIFY(stage->width() <= screen.width() && stage->height() <= screen.height());
-        QVERIFY2(stage->width() >= screen.width() * 0.98 ||
-                     stage->height() >= screen.height() * 0.98,
-                 qPrintable(QStringLiteral("%1 x %2").arg(stage->width()).arg(stage->height())));
+        QVERIFY2(
+            stage->width() >= screen.width() * 0.98 || stage->height() >= screen.height() * 0.98,
+            qPrintable(QStringLiteral("%1 x %2").arg(stage->width()).arg(stage->height())));
         QVERIFY(qAbs(area->height() - Main::ClientHeight * s) <= 1);
         for (auto it = laidOut.cbegin(); it != laidOut.cend(); ++it) {
             const QRect want(
@@ -254,6 +256,15 @@ class TestFullScreen : public QObject {
         QVERIFY(m.geometry().contains(about->geometry()));
         tap(about->Command1());
         QTRY_VERIFY(!about->isVisible());
+
+        // The help viewer at the scale too, in sight.
+        m.Contents_Click();
+        help::HelpWindow* viewer = help::helpWindow();
+        QVERIFY(viewer && QTest::qWaitForWindowExposed(viewer));
+        QVERIFY2(viewer->width() >= 1100 && viewer->height() >= 1000,
+                 qPrintable(QStringLiteral("%1 x %2").arg(viewer->width()).arg(viewer->height())));
+        QVERIFY(m.screen()->geometry().contains(viewer->frameGeometry()));
+        viewer->close();
 
         // Qt's own message box over the game: its text at the game's scale, its OK grown
         // by the text it holds (Qt's own padding stays as it is).
