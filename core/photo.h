@@ -8,6 +8,14 @@
 // size read from the header before anything is decoded, a size no photo has is
 // refused at once, big pictures are decoded at a reduced scale, and nothing is
 // written anywhere.
+//
+// JPEG, PNG, GIF (its first image) and bitmaps are always read; WebP and TIFF
+// when Qt's image-format plugins are installed (Debian: qt6-image-formats-plugins).
+// What a photo may declare: a JPEG up to 120 megapixels, since it is decoded
+// reduced (a progressive one up to what libjpeg must hold whole, about 50
+// megapixels); any other format up to 64 MB decoded (16 megapixels at 32 bits),
+// since it is decoded whole. A JPEG must end with its end marker and decode
+// without damage, as an own picture must.
 
 #include <QByteArray>
 #include <QImage>
@@ -18,6 +26,10 @@
 class QIODevice;
 
 namespace core {
+
+// A phone's photo is a few megabytes, a 50-megapixel camera's some 30: a bigger
+// file is refused without being read.
+inline constexpr qint64 kMaxPhotoFileBytes = 64 * 1024 * 1024;
 
 enum class PhotoResult {
     Accepted,       // image holds the photo, upright
@@ -39,11 +51,18 @@ struct Photo {
     QByteArray format;
 };
 
+// Opens and reads the file at path; only a plain file is read (a folder, pipe or
+// device is Unreadable).
 Photo readPhoto(const QString& path);
+// The same from an open, readable device, from its position to its end. As with
+// readOwnPicture (picturefile.h), not thread-safe: call from the GUI thread.
 Photo readPhoto(QIODevice& device);
 
 // What the game tells the player; empty for Accepted.
 QString photoMessage(const Photo& photo);
+
+// How a format is called for the player: "HEIC", "JPEG XL", "WebP" ...
+QString formatName(const QByteArray& format);
 
 // The largest square centred in an image of `size`.
 QRect centredSquare(QSize size);
