@@ -183,12 +183,13 @@ Photo readPhoto(QIODevice& device) {
         return {};
     }
     // A file known to be over the cap is refused after a look at its start, which still names
-    // what it is; anything else is read up to one byte past the cap.
+    // what it is.
     constexpr qint64 kSniffBytes = 4096;
-    const bool knownTooBig =
-        !device.isSequential() && device.size() - device.pos() > kMaxPhotoFileBytes;
+    const qint64 start = device.pos();
+    const bool seekable = !device.isSequential();
+    const bool knownTooBig = seekable && device.size() - start > kMaxPhotoFileBytes;
     QByteArray data;
-    if (!readUpTo(device, knownTooBig ? kSniffBytes : kMaxPhotoFileBytes + 1, data)) {
+    if (!readUpTo(device, kSniffBytes, data)) {
         return {};
     }
     if (data.isEmpty()) {
@@ -202,14 +203,28 @@ Photo readPhoto(QIODevice& device) {
     if (!decoderInstalled(kind)) {
         return refused(PhotoResult::UnknownFormat, format);
     }
-    if (knownTooBig || data.size() > kMaxPhotoFileBytes) {
+    if (knownTooBig) {
+        return refused(PhotoResult::TooLarge, format);
+    }
+    // PNG, WebP and TIFF need no walk over their data (their decoders refuse a cut file), so a
+    // file of theirs is decoded where it lies rather than held in memory beside its pixels.
+    // The others are read whole, to one byte past the cap.
+    const bool inPlace =
+        seekable && start == 0 && (kind == Kind::Png || kind == Kind::Webp || kind == Kind::Tiff);
+    if (!inPlace && !readUpTo(device, kMaxPhotoFileBytes + 1, data)) {
+        return {};
+    }
+    if (data.size() > kMaxPhotoFileBytes) {
         return refused(PhotoResult::TooLarge, format);
     }
 
     QBuffer buffer(&data);
     buffer.open(QIODevice::ReadOnly);
+    if (inPlace && !device.seek(start)) {
+        return {};
+    }
     // Only the decoder the content names ever sees the bytes.
-    QImageReader reader(&buffer, format);
+    QImageReader reader(inPlace ? &device : static_cast<QIODevice*>(&buffer), format);
     reader.setAutoDetectImageFormat(false);
     Plan p;
     if (const std::optional<PhotoResult> refusal = plan(kind, data, reader, p)) {

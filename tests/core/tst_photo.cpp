@@ -9,6 +9,9 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <cstring>
+#include <utility>
+
 #include <sys/stat.h>
 
 #include "core/grid.h"
@@ -197,6 +200,29 @@ bool hasDecoder(const QByteArray& format) {
     return QImageReader::supportedImageFormats().contains(format);
 }
 
+// Bytes that come once and cannot be gone back over, as from a pipe.
+class Stream : public QIODevice {
+  public:
+    explicit Stream(QByteArray bytes) : bytes_(std::move(bytes)) { open(QIODevice::ReadOnly); }
+    bool isSequential() const override { return true; }
+    qint64 bytesAvailable() const override {
+        return bytes_.size() - at_ + QIODevice::bytesAvailable();
+    }
+
+  protected:
+    qint64 readData(char* data, qint64 max) override {
+        const qint64 n = std::min(max, qint64(bytes_.size()) - at_);
+        std::memcpy(data, bytes_.constData() + at_, size_t(n));
+        at_ += n;
+        return n;
+    }
+    qint64 writeData(const char*, qint64) override { return -1; }
+
+  private:
+    QByteArray bytes_;
+    qint64 at_ = 0;
+};
+
 }  // namespace
 
 class TestPhoto : public QObject {
@@ -326,6 +352,12 @@ void TestPhoto::photos() {
     const core::Photo fromDevice = core::readPhoto(buffer);
     QCOMPARE(fromDevice.result, PhotoResult::Accepted);
     QCOMPARE(fromDevice.image, photo.image);
+
+    // Read whole into memory first, as it cannot be decoded where it lies.
+    Stream stream(bytes);
+    const core::Photo fromStream = core::readPhoto(stream);
+    QCOMPARE(fromStream.result, PhotoResult::Accepted);
+    QCOMPARE(fromStream.image, photo.image);
 }
 
 void TestPhoto::refused_data() {
