@@ -292,7 +292,9 @@ QString photoMessage(const Photo& photo) {
                 "Photo", "This picture is too big for Tessaro. Please choose a smaller photo.");
         case PhotoResult::NotAPicture:
             return QCoreApplication::translate(
-                "Photo", "This picture is damaged or incomplete, so Tessaro can't open it.");
+                "Photo",
+                "This picture is damaged or incomplete, so Tessaro can't open it. Please choose "
+                "another photo.");
         case PhotoResult::Unreadable:
             return QCoreApplication::translate("Photo", "Tessaro could not read this file.");
     }
