@@ -146,7 +146,7 @@ std::optional<PhotoResult> plan(Kind kind, QByteArrayView data, QImageReader& re
     }
     p.decoded = p.stored;
     const qint64 pixels = qint64(p.stored.width()) * p.stored.height();
-    if (pixels * bytesPerPixel > kMaxWholeDecodeBytes) {
+    if (pixels > kMaxWholeDecodeBytes / bytesPerPixel) {  // a header may claim 2^62 pixels
         return PhotoResult::TooLarge;
     }
     // 16-bit PNG and TIFF decode to 8 bytes a pixel. (Qt's GIF reader would decode the

@@ -396,6 +396,8 @@ void TestPhoto::refused_data() {
     QTest::newRow("png claims 16384 x 16384")
         << pngClaiming(16384, 16384) << T << QByteArray("png");
     QTest::newRow("png claims 2^31-1 x 1") << pngClaiming(0x7FFFFFFF, 1) << T << QByteArray("png");
+    QTest::newRow("png claims 2^31-1 x 2^31-1")
+        << pngClaiming(0x7FFFFFFF, 0x7FFFFFFF) << T << QByteArray("png");
     QTest::newRow("gif claims 65535 x 65535")
         << gifClaiming(65535, 65535) << T << QByteArray("gif");
     QTest::newRow("bitmap claims 65535 x 65535")
