@@ -7,6 +7,7 @@
 #include <QList>
 
 #include <climits>
+#include <cstring>
 #include <initializer_list>
 #include <optional>
 
@@ -23,8 +24,11 @@ namespace {
 // Returns 0 when the data ends first.
 quint8 jpegNextMarker(const Bytes& b, qsizetype& pos) {
     for (;;) {
-        while (b.has(pos, 1) && b.u8(pos) != 0xFF) {
-            ++pos;
+        // Coded data is most of a file: memchr steps over it many bytes at a time.
+        if (b.has(pos, 1)) {
+            const QByteArrayView rest = b.view().sliced(pos);
+            const void* ff = std::memchr(rest.data(), 0xFF, size_t(rest.size()));
+            pos = ff ? pos + (static_cast<const char*>(ff) - rest.data()) : b.size();
         }
         while (b.has(pos, 1) && b.u8(pos) == 0xFF) {
             ++pos;
