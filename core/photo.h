@@ -12,10 +12,13 @@
 // JPEG, PNG, GIF (its first image) and bitmaps are always read; WebP and TIFF
 // when Qt's image-format plugins are installed (Debian: qt6-image-formats-plugins).
 // What a photo may declare: a JPEG up to 120 megapixels, since it is decoded
-// reduced (a progressive one up to what libjpeg must hold whole, about 50
-// megapixels); any other format up to 64 MB decoded (16 megapixels at 32 bits),
-// since it is decoded whole. A JPEG must end with its end marker and decode
-// without damage, as an own picture must.
+// reduced (a progressive one as long as libjpeg's whole-picture buffer stays
+// within 160 MB: about 55 megapixels, 28 without colour subsampling); any other
+// format up to 64 MB decoded (16 megapixels at 32 bits), since it is decoded
+// whole. A JPEG must end with its end marker and decode without damage, as an
+// own picture must. The picture kept is reduced to 1200 pixels on its short side
+// and 4096 on its long side, but never below 400 on its short side; a picture
+// so long and thin that this still leaves over 8 megapixels is refused.
 
 #include <QByteArray>
 #include <QImage>
@@ -33,8 +36,8 @@ inline constexpr qint64 kMaxPhotoFileBytes = 64 * 1024 * 1024;
 
 enum class PhotoResult {
     Accepted,       // image holds the photo, upright
-    UnknownFormat,  // a file of a kind we cannot play; format names it when known
-    TooLarge,       // declares more pixels than any photo (a decompression bomb)
+    UnknownFormat,  // a kind we cannot read, or whose plugin is missing; format names it when known
+    TooLarge,       // declares more pixels than we decode (a bomb), or the file is over the cap
     NotAPicture,    // broken, truncated, or not a picture at all
     Unreadable,     // missing, a folder, not allowed, or the read failed
 };
