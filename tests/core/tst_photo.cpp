@@ -60,12 +60,14 @@ QImage quadrants(int w, int h, QImage::Format format = QImage::Format_RGB32) {
     return image;
 }
 
-QByteArray encode(const QImage& image, const char* format, bool progressive = false) {
+QByteArray encode(const QImage& image, const char* format, bool progressive = false,
+                  QImageIOHandler::Transformations turn = QImageIOHandler::TransformationNone) {
     QByteArray bytes;
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
     QImageWriter writer(&buffer, format);
     writer.setProgressiveScanWrite(progressive);
+    writer.setTransformation(turn);
     if (!writer.write(image)) {
         qFatal("cannot write %s: %s", format, qPrintable(writer.errorString()));
     }
@@ -276,6 +278,13 @@ void TestPhoto::photos_data() {
     // A panorama is reduced by its long side, but keeps 400 on its short side.
     QTest::newRow("jpeg, panorama") << encode(quadrants(12000, 800), "jpeg") << QByteArray("jpeg")
                                     << QSize(12000, 800) << QSize(6000, 400) << upright;
+    QTest::newRow("jpeg, grey")
+        << encode(quadrants(160, 120).convertToFormat(QImage::Format_Grayscale8), "jpeg")
+        << QByteArray("jpeg") << QSize(160, 120) << QSize(160, 120) << QList<QColor>{};
+    // Decoded at 8 bytes a pixel.
+    QTest::newRow("png, 16 bits") << encode(landscape.convertToFormat(QImage::Format_RGBX64), "png")
+                                  << QByteArray("png") << QSize(160, 120) << QSize(160, 120)
+                                  << upright;
     QTest::newRow("png") << encode(landscape, "png") << QByteArray("png") << QSize(160, 120)
                          << QSize(160, 120) << upright;
     QImage seeThrough = quadrants(160, 120, QImage::Format_ARGB32);
@@ -301,6 +310,11 @@ void TestPhoto::photos_data() {
     if (hasDecoder("tiff")) {
         QTest::newRow("tiff") << encode(landscape, "tiff") << QByteArray("tiff") << QSize(160, 120)
                               << QSize(160, 120) << upright;
+        // A TIFF records its turn in its own tag.
+        QTest::newRow("tiff, held upright")
+            << encode(storedFor(landscape, 6), "tiff", false,
+                      QImageIOHandler::TransformationRotate90)
+            << QByteArray("tiff") << QSize(160, 120) << QSize(160, 120) << upright;
     }
 }
 
