@@ -260,8 +260,10 @@ void TestPhoto::photos_data() {
     QTest::newRow("jpeg, portrait") << encode(quadrants(90, 160), "jpeg") << QByteArray("jpeg")
                                     << QSize(90, 160) << QSize(90, 160) << upright;
     // Smaller than the board: kept as it is, the chooser scales it up.
-    QTest::newRow("jpeg, tiny") << encode(quadrants(12, 9), "jpeg") << QByteArray("jpeg")
-                                << QSize(12, 9) << QSize(12, 9) << QList<QColor>{};
+    QTest::newRow("jpeg, small") << encode(quadrants(120, 90), "jpeg") << QByteArray("jpeg")
+                                 << QSize(120, 90) << QSize(120, 90) << upright;
+    QTest::newRow("jpeg, tiny") << encode(quadrants(3, 2), "jpeg") << QByteArray("jpeg")
+                                << QSize(3, 2) << QSize(3, 2) << QList<QColor>{};
     QTest::newRow("jpeg, progressive") << encode(landscape, "jpeg", true) << QByteArray("jpeg")
                                        << QSize(160, 120) << QSize(160, 120) << upright;
     QTest::newRow("jpeg, cmyk") << shipped("quadrants-cmyk.jpg") << QByteArray("jpeg")
