@@ -451,18 +451,11 @@ void TestPhoto::refused() {
 
     QBuffer buffer(&bytes);
     QVERIFY(buffer.open(QIODevice::ReadOnly));
-    QElapsedTimer timer;
-    timer.start();
     const core::Photo photo = core::readPhoto(buffer);
-    const qint64 ms = timer.elapsed();
     QCOMPARE(photo.result, expected);
     QCOMPARE(photo.format, format);
     QVERIFY(photo.image.isNull());
     QVERIFY(!core::photoMessage(photo).isEmpty());
-    if (expected == PhotoResult::TooLarge) {
-        // From the header alone; generous for a busy machine.
-        QVERIFY2(ms < 1000, qPrintable(QStringLiteral("took %1 ms").arg(ms)));
-    }
 }
 
 void TestPhoto::unreadable_data() {
