@@ -264,6 +264,10 @@ void TestPhoto::photos_data() {
                                  << QSize(120, 90) << QSize(120, 90) << upright;
     QTest::newRow("jpeg, tiny") << encode(quadrants(3, 2), "jpeg") << QByteArray("jpeg")
                                 << QSize(3, 2) << QSize(3, 2) << QList<QColor>{};
+    // Phones append a second picture (a preview, a depth map) after the first one's end.
+    QTest::newRow("jpeg, a second picture after its end")
+        << encode(landscape, "jpeg") + encode(quadrants(64, 64), "jpeg") << QByteArray("jpeg")
+        << QSize(160, 120) << QSize(160, 120) << upright;
     QTest::newRow("jpeg, progressive") << encode(landscape, "jpeg", true) << QByteArray("jpeg")
                                        << QSize(160, 120) << QSize(160, 120) << upright;
     QTest::newRow("jpeg, cmyk") << shipped("quadrants-cmyk.jpg") << QByteArray("jpeg")
