@@ -3,6 +3,12 @@
 #include "core/bytereader.h"
 #include "core/picturefile.h"
 
+#include <QByteArray>
+#include <QList>
+
+#include <climits>
+#include <cstring>
+#include <initializer_list>
 #include <optional>
 
 namespace core::headers {
@@ -18,8 +24,11 @@ namespace {
 // Returns 0 when the data ends first.
 quint8 jpegNextMarker(const Bytes& b, qsizetype& pos) {
     for (;;) {
-        while (b.has(pos, 1) && b.u8(pos) != 0xFF) {
-            ++pos;
+        // Coded data is most of a file: memchr steps over it many bytes at a time.
+        if (b.has(pos, 1)) {
+            const QByteArrayView rest = b.view().sliced(pos);
+            const void* ff = std::memchr(rest.data(), 0xFF, size_t(rest.size()));
+            pos = ff ? pos + (static_cast<const char*>(ff) - rest.data()) : b.size();
         }
         while (b.has(pos, 1) && b.u8(pos) == 0xFF) {
             ++pos;
@@ -100,6 +109,193 @@ bool jpegLooksWhole(const Bytes& b) {
             return false;
         }
     }
+}
+
+bool jpegIsFrame(quint8 m) {
+    return m >= 0xC0 && m <= 0xCF && m != 0xC4 && m != 0xC8 && m != 0xCC;
+}
+
+// The frame's size and, for a buffered decode, the coefficient blocks libjpeg allocates: each
+// component's blocks, rounded up to whole MCUs, 64 coefficients of 2 bytes a block.
+bool jpegReadFrame(const Bytes& b, qsizetype pos, quint32 length, JpegLayout& layout,
+                   qint64& blockBytes) {
+    if (length < 8 || b.u8(pos + 2) != 8) {  // 8-bit samples: all Qt's libjpeg decodes
+        return false;
+    }
+    const qint64 height = b.be16(pos + 3);
+    const qint64 width = b.be16(pos + 5);
+    const int components = b.u8(pos + 7);
+    if (width == 0 || height == 0 || components == 0 || length < 8u + 3u * components) {
+        return false;
+    }
+    int maxH = 1;
+    int maxV = 1;
+    for (int c = 0; c < components; ++c) {
+        const quint8 hv = b.u8(pos + 9 + 3 * c);
+        if ((hv >> 4) == 0 || (hv & 15) == 0) {
+            return false;
+        }
+        maxH = qMax(maxH, hv >> 4);
+        maxV = qMax(maxV, hv & 15);
+    }
+    blockBytes = 0;
+    for (int c = 0; c < components; ++c) {
+        const quint8 hv = b.u8(pos + 9 + 3 * c);
+        const qint64 h = hv >> 4;
+        const qint64 v = hv & 15;
+        const qint64 across = (width * h + maxH * 8 - 1) / (maxH * 8);
+        const qint64 down = (height * v + maxV * 8 - 1) / (maxV * 8);
+        blockBytes += (across + h - 1) / h * h * ((down + v - 1) / v * v) * 128;
+    }
+    layout.size = QSize(int(width), int(height));
+    return true;
+}
+
+JpegLayout jpegLayoutOf(const Bytes& b) {
+    JpegLayout layout;
+    qsizetype pos = 2;  // after SOI
+    int scans = 0;
+    bool frame = false;
+    bool progressive = false;
+    qint64 blockBytes = 0;
+    for (;;) {
+        const quint8 m = jpegNextMarker(b, pos);
+        if (m == 0 || m == 0xD8) {  // cut, or a second SOI
+            break;
+        }
+        if (m == 0xD9) {  // EOI
+            layout.whole = scans > 0;
+            break;
+        }
+        if (!jpegHasLength(m)) {
+            continue;
+        }
+        if (!b.has(pos, 2)) {
+            break;
+        }
+        const quint32 length = b.be16(pos);
+        if (length < 2 || !b.has(pos, length)) {
+            break;
+        }
+        if (jpegIsFrame(m) && !frame) {
+            frame = true;
+            progressive = m == 0xC2 || m == 0xC6 || m == 0xCA || m == 0xCE;
+            if (!jpegReadFrame(b, pos, length, layout, blockBytes)) {
+                return JpegLayout();
+            }
+        }
+        if (m == 0xDA && (!frame || ++scans > kMaxJpegScans)) {  // SOS
+            return JpegLayout();
+        }
+        pos += length;
+    }
+    if (!layout.size.isValid()) {
+        return JpegLayout();
+    }
+    layout.bufferedBytes = progressive || scans > 1 ? blockBytes : 0;
+    return layout;
+}
+
+// The first chunk is the header: width and height, 1 to 2^31 - 1 each.
+QSize pngSize(const Bytes& b) {
+    if (!b.has(0, 24) || b.be32(8) < 13 || b.view().sliced(12, 4) != "IHDR") {
+        return QSize();
+    }
+    const quint32 width = b.be32(16);
+    const quint32 height = b.be32(20);
+    if (width == 0 || height == 0 || width > INT_MAX || height > INT_MAX) {
+        return QSize();
+    }
+    return QSize(int(width), int(height));
+}
+
+// Whether the first directory of a TIFF holds `tag`; false when it is cut or not a TIFF.
+bool tiffHasTag(const Bytes& b, quint16 tag) {
+    if (!b.has(0, 8)) {
+        return false;
+    }
+    const bool little = b.u8(0) == 'I';
+    const auto u16 = [&](qsizetype at) { return little ? b.le16(at) : b.be16(at); };
+    const auto u32 = [&](qsizetype at) { return little ? b.le32(at) : b.be32(at); };
+    const qsizetype dir = u32(4);
+    if (!b.has(dir, 2)) {
+        return false;
+    }
+    const qsizetype entries = u16(dir);
+    for (qsizetype i = 0; i < entries && b.has(dir + 2 + 12 * i, 12); ++i) {
+        if (u16(dir + 2 + 12 * i) == tag) {
+            return true;
+        }
+    }
+    return false;
+}
+
+bool isTiff(QByteArrayView d) {
+    return d.startsWith(QByteArrayView("II*\0", 4)) || d.startsWith(QByteArrayView("MM\0*", 4));
+}
+
+// Raw camera files built like a TIFF: Canon's CR2 says so after the header, and a DNG
+// carries its version in the first directory.
+QByteArray rawTiffFormat(QByteArrayView d) {
+    if (!isTiff(d)) {
+        return {};
+    }
+    if (d.size() >= 11 && d.sliced(8, 3) == QByteArrayView("CR\x02", 3)) {
+        return "cr2";
+    }
+    constexpr quint16 kDngVersion = 0xC612;
+    if (tiffHasTag(Bytes(d), kDngVersion)) {
+        return "dng";
+    }
+    return {};
+}
+
+// An ISO media file (HEIF, AVIF, Canon's CR3) names what it holds in its first box.
+QByteArray ftypFormat(QByteArrayView d) {
+    if (d.size() < 12 || d.sliced(4, 4) != "ftyp") {
+        return {};
+    }
+    const Bytes b(d);
+    const qsizetype end = qMin<qsizetype>(d.size(), qMax<quint32>(b.be32(0), 16));
+    QList<QByteArrayView> brands{d.sliced(8, 4)};
+    for (qsizetype at = 16; at + 4 <= end; at += 4) {  // the compatible brands
+        brands << d.sliced(at, 4);
+    }
+    const auto any = [&](std::initializer_list<const char*> names) {
+        for (const QByteArrayView brand : brands) {
+            for (const char* name : names) {
+                if (brand == name) {
+                    return true;
+                }
+            }
+        }
+        return false;
+    };
+    if (brands.front() == "crx ") {
+        return "cr3";
+    }
+    if (any({"avif", "avis"})) {
+        return "avif";
+    }
+    if (any({"heic", "heix", "heim", "heis", "hevc", "hevx", "hevm", "hevs"})) {
+        return "heic";
+    }
+    if (any({"mif1", "msf1"})) {
+        return "heif";
+    }
+    return {};  // a video or another ISO file: no picture we know of
+}
+
+// SVG is text: an XML declaration or comments may come first, so look a little way in.
+bool looksLikeSvg(QByteArrayView d) {
+    QByteArrayView head = d.first(qMin<qsizetype>(d.size(), 1024));
+    if (head.startsWith("\xEF\xBB\xBF")) {
+        head = head.sliced(3);
+    }
+    head = head.trimmed();
+    return (head.startsWith("<?xml") || head.startsWith("<svg") || head.startsWith("<!--") ||
+            head.startsWith("<!DOCTYPE svg")) &&
+           head.contains("<svg");
 }
 
 struct BmpHeader {
@@ -236,6 +432,72 @@ Kind sniff(QByteArrayView d) {
     return Kind::None;
 }
 
+Kind sniffPhoto(QByteArrayView d) {
+    const Kind own = sniff(d);
+    if (own != Kind::None) {
+        return own;
+    }
+    if (d.startsWith("\x89PNG\r\n\x1A\n")) {
+        return Kind::Png;
+    }
+    if (d.size() >= 12 && d.startsWith("RIFF") && d.sliced(8, 4) == "WEBP") {
+        return Kind::Webp;
+    }
+    if (isTiff(d) && rawTiffFormat(d).isEmpty()) {
+        return Kind::Tiff;
+    }
+    return Kind::None;
+}
+
+// Only signatures that cannot be mistaken: a name shown to the player must be right.
+QByteArray otherFormat(QByteArrayView d) {
+    struct Signature {
+        QByteArrayView start;
+        const char* format;
+    };
+    static const Signature kSignatures[] = {
+        {"8BPS", "psd"},
+        {"%PDF-", "pdf"},
+        {"%!PS", "eps"},
+        {QByteArrayView("\xC5\xD0\xD3\xC6", 4), "eps"},  // with a preview
+        {"gimp xcf", "xcf"},
+        {QByteArrayView("\xFF\x0A", 2), "jxl"},
+        {QByteArrayView("\0\0\0\x0CJXL \r\n\x87\n", 12), "jxl"},
+        {QByteArrayView("\0\0\0\x0CjP  \r\n\x87\n", 12), "jp2"},
+        {QByteArrayView("\xFF\x4F\xFF\x51", 4), "jp2"},
+        {"icns", "icns"},
+        {"FUJIFILMCCD-RAW", "raf"},
+        {"IIRO", "orf"},
+        {"IIRS", "orf"},
+        {QByteArrayView("IIU\0", 4), "rw2"},
+    };
+    for (const Signature& s : kSignatures) {
+        if (d.startsWith(s.start)) {
+            return s.format;
+        }
+    }
+    // An icon: reserved 0, type 1, then how many pictures it holds.
+    if (d.size() >= 6 && d.startsWith(QByteArrayView("\0\0\1\0", 4)) && d[4] != 0 && d[5] == 0) {
+        return "ico";
+    }
+    if (QByteArray raw = rawTiffFormat(d); !raw.isEmpty()) {
+        return raw;
+    }
+    if (isTiff(d)) {
+        return "tiff";
+    }
+    if (d.size() >= 12 && d.startsWith("RIFF") && d.sliced(8, 4) == "WEBP") {
+        return "webp";
+    }
+    if (QByteArray iso = ftypFormat(d); !iso.isEmpty()) {
+        return iso;
+    }
+    if (looksLikeSvg(d)) {
+        return "svg";
+    }
+    return {};
+}
+
 const char* qtFormat(Kind k) {
     switch (k) {
         case Kind::Jpeg:
@@ -244,6 +506,12 @@ const char* qtFormat(Kind k) {
             return "gif";
         case Kind::Bmp:
             return "bmp";
+        case Kind::Png:
+            return "png";
+        case Kind::Webp:
+            return "webp";
+        case Kind::Tiff:
+            return "tiff";
         case Kind::None:
             break;
     }
@@ -261,6 +529,10 @@ QSize headerSize(Kind k, QByteArrayView d) {
             return gifSize(b);
         case Kind::Bmp:
             return bmpSize(b);
+        case Kind::Png:
+            return pngSize(b);
+        case Kind::Webp:
+        case Kind::Tiff:
         case Kind::None:
             break;
     }
@@ -276,10 +548,18 @@ bool looksWhole(Kind k, QByteArrayView d) {
             return gifLooksWhole(b);
         case Kind::Bmp:
             return bmpLooksWhole(b);
+        case Kind::Png:
+        case Kind::Webp:
+        case Kind::Tiff:
+            return true;
         case Kind::None:
             break;
     }
     return false;
+}
+
+JpegLayout jpegLayout(QByteArrayView d) {
+    return jpegLayoutOf(Bytes(d));
 }
 
 }  // namespace core::headers

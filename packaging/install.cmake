@@ -109,8 +109,10 @@ own makes a puzzle too.")
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # Music is optional and FluidSynth is opened at run time, so shlibdeps cannot see it.
 # qt6-wayland lets Wayland desktops show the game natively rather than through XWayland.
+# qt6-image-formats-plugins lets a family's WebP and TIFF photos become puzzles; without it they
+# are refused by name.
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS
-    "libfluidsynth3, timgm6mb-soundfont | sf2-soundfont-gm, qt6-wayland")
+    "libfluidsynth3, timgm6mb-soundfont | sf2-soundfont-gm, qt6-wayland, qt6-image-formats-plugins")
 set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
 include(CPack)
 

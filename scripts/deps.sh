@@ -5,6 +5,7 @@ set -euo pipefail
 packages=(
     build-essential cmake ninja-build pkg-config git
     qt6-base-dev qt6-svg-dev libgl-dev libpulse-dev libsndfile1-dev libxcb1-dev
+    qt6-image-formats-plugins zlib1g-dev
     qt6-tools-dev qt6-l10n-tools qt6-translations-l10n
     libfluidsynth-dev timgm6mb-soundfont
     librsvg2-bin

@@ -260,6 +260,29 @@ Gib diese Adresse selbst im Browser ein:
     </message>
 </context>
 <context>
+    <name>Photo</name>
+    <message>
+        <source>This picture is in the %1 format, which Tessaro can&apos;t open. Please save it as a JPEG or PNG picture, or choose another one.</source>
+        <translation>Dieses Bild ist im Format %1, das Tessaro nicht öffnen kann. Speichere es bitte als JPEG- oder PNG-Bild oder wähle ein anderes.</translation>
+    </message>
+    <message>
+        <source>This file is not a picture Tessaro can open. Please choose a photo.</source>
+        <translation>Diese Datei ist kein Bild, das Tessaro öffnen kann. Bitte wähle ein Foto.</translation>
+    </message>
+    <message>
+        <source>This picture is too big for Tessaro. Please choose a smaller photo.</source>
+        <translation>Dieses Bild ist zu groß für Tessaro. Bitte wähle ein kleineres Foto.</translation>
+    </message>
+    <message>
+        <source>This picture is damaged or incomplete, so Tessaro can&apos;t open it. Please choose another photo.</source>
+        <translation>Dieses Bild ist beschädigt oder unvollständig, deshalb kann Tessaro es nicht öffnen. Bitte wähle ein anderes Foto.</translation>
+    </message>
+    <message>
+        <source>Tessaro could not read this file.</source>
+        <translation>Tessaro konnte diese Datei nicht lesen.</translation>
+    </message>
+</context>
+<context>
     <name>QAbstractFileIconProvider</name>
     <message>
         <source>Drive</source>

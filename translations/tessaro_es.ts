@@ -260,6 +260,29 @@ Para verla, escribe esta dirección en tu navegador:
     </message>
 </context>
 <context>
+    <name>Photo</name>
+    <message>
+        <source>This picture is in the %1 format, which Tessaro can&apos;t open. Please save it as a JPEG or PNG picture, or choose another one.</source>
+        <translation>Esta imagen está en formato %1, que Tessaro no puede abrir. Guárdala como imagen JPEG o PNG, o elige otra.</translation>
+    </message>
+    <message>
+        <source>This file is not a picture Tessaro can open. Please choose a photo.</source>
+        <translation>Este archivo no es una imagen que Tessaro pueda abrir. Elige una foto.</translation>
+    </message>
+    <message>
+        <source>This picture is too big for Tessaro. Please choose a smaller photo.</source>
+        <translation>Esta imagen es demasiado grande para Tessaro. Elige una foto más pequeña.</translation>
+    </message>
+    <message>
+        <source>This picture is damaged or incomplete, so Tessaro can&apos;t open it. Please choose another photo.</source>
+        <translation>Esta imagen está dañada o incompleta, así que Tessaro no puede abrirla. Elige otra foto.</translation>
+    </message>
+    <message>
+        <source>Tessaro could not read this file.</source>
+        <translation>Tessaro no ha podido leer este archivo.</translation>
+    </message>
+</context>
+<context>
     <name>QAbstractFileIconProvider</name>
     <message>
         <source>Drive</source>

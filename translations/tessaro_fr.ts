@@ -260,6 +260,29 @@ Pour la voir, tape cette adresse dans ton navigateur&#xa0;:
     </message>
 </context>
 <context>
+    <name>Photo</name>
+    <message>
+        <source>This picture is in the %1 format, which Tessaro can&apos;t open. Please save it as a JPEG or PNG picture, or choose another one.</source>
+        <translation>Cette image est au format %1, que Tessaro ne sait pas ouvrir. Enregistre-la en JPEG ou en PNG, ou choisis-en une autre.</translation>
+    </message>
+    <message>
+        <source>This file is not a picture Tessaro can open. Please choose a photo.</source>
+        <translation>Ce fichier n’est pas une image que Tessaro sait ouvrir. Choisis une photo.</translation>
+    </message>
+    <message>
+        <source>This picture is too big for Tessaro. Please choose a smaller photo.</source>
+        <translation>Cette image est trop grande pour Tessaro. Choisis une photo plus petite.</translation>
+    </message>
+    <message>
+        <source>This picture is damaged or incomplete, so Tessaro can&apos;t open it. Please choose another photo.</source>
+        <translation>Cette image est abîmée ou incomplète, Tessaro ne peut donc pas l’ouvrir. Choisis une autre photo.</translation>
+    </message>
+    <message>
+        <source>Tessaro could not read this file.</source>
+        <translation>Tessaro n’a pas pu lire ce fichier.</translation>
+    </message>
+</context>
+<context>
     <name>QAbstractFileIconProvider</name>
     <message>
         <source>Drive</source>

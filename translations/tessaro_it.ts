@@ -260,6 +260,29 @@ Per vederla, scrivi questo indirizzo nel browser:
     </message>
 </context>
 <context>
+    <name>Photo</name>
+    <message>
+        <source>This picture is in the %1 format, which Tessaro can&apos;t open. Please save it as a JPEG or PNG picture, or choose another one.</source>
+        <translation>Questa immagine è in formato %1, che Tessaro non sa aprire. Salvala come immagine JPEG o PNG, oppure scegline un’altra.</translation>
+    </message>
+    <message>
+        <source>This file is not a picture Tessaro can open. Please choose a photo.</source>
+        <translation>Questo file non è un’immagine che Tessaro sa aprire. Scegli una foto.</translation>
+    </message>
+    <message>
+        <source>This picture is too big for Tessaro. Please choose a smaller photo.</source>
+        <translation>Questa immagine è troppo grande per Tessaro. Scegli una foto più piccola.</translation>
+    </message>
+    <message>
+        <source>This picture is damaged or incomplete, so Tessaro can&apos;t open it. Please choose another photo.</source>
+        <translation>Questa immagine è danneggiata o incompleta, quindi Tessaro non può aprirla. Scegli un’altra foto.</translation>
+    </message>
+    <message>
+        <source>Tessaro could not read this file.</source>
+        <translation>Tessaro non è riuscito a leggere questo file.</translation>
+    </message>
+</context>
+<context>
     <name>QAbstractFileIconProvider</name>
     <message>
         <source>Drive</source>

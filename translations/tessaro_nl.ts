@@ -260,6 +260,29 @@ Typ dit adres in je browser om hem te zien:
     </message>
 </context>
 <context>
+    <name>Photo</name>
+    <message>
+        <source>This picture is in the %1 format, which Tessaro can&apos;t open. Please save it as a JPEG or PNG picture, or choose another one.</source>
+        <translation>Dit plaatje is in het formaat %1, dat Tessaro niet kan openen. Sla het op als JPEG- of PNG-plaatje, of kies een ander.</translation>
+    </message>
+    <message>
+        <source>This file is not a picture Tessaro can open. Please choose a photo.</source>
+        <translation>Dit bestand is geen plaatje dat Tessaro kan openen. Kies een foto.</translation>
+    </message>
+    <message>
+        <source>This picture is too big for Tessaro. Please choose a smaller photo.</source>
+        <translation>Dit plaatje is te groot voor Tessaro. Kies een kleinere foto.</translation>
+    </message>
+    <message>
+        <source>This picture is damaged or incomplete, so Tessaro can&apos;t open it. Please choose another photo.</source>
+        <translation>Dit plaatje is beschadigd of onvolledig, dus Tessaro kan het niet openen. Kies een andere foto.</translation>
+    </message>
+    <message>
+        <source>Tessaro could not read this file.</source>
+        <translation>Tessaro kon dit bestand niet lezen.</translation>
+    </message>
+</context>
+<context>
     <name>QAbstractFileIconProvider</name>
     <message>
         <source>Drive</source>

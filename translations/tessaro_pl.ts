@@ -260,6 +260,29 @@ Aby ją zobaczyć, wpisz ten adres w przeglądarce:
     </message>
 </context>
 <context>
+    <name>Photo</name>
+    <message>
+        <source>This picture is in the %1 format, which Tessaro can&apos;t open. Please save it as a JPEG or PNG picture, or choose another one.</source>
+        <translation>Ten obrazek jest w formacie %1, którego Tessaro nie umie otworzyć. Zapisz go jako obrazek JPEG lub PNG albo wybierz inny.</translation>
+    </message>
+    <message>
+        <source>This file is not a picture Tessaro can open. Please choose a photo.</source>
+        <translation>Ten plik nie jest obrazkiem, który Tessaro umie otworzyć. Wybierz zdjęcie.</translation>
+    </message>
+    <message>
+        <source>This picture is too big for Tessaro. Please choose a smaller photo.</source>
+        <translation>Ten obrazek jest za duży dla Tessaro. Wybierz mniejsze zdjęcie.</translation>
+    </message>
+    <message>
+        <source>This picture is damaged or incomplete, so Tessaro can&apos;t open it. Please choose another photo.</source>
+        <translation>Ten obrazek jest uszkodzony lub niekompletny, więc Tessaro nie może go otworzyć. Wybierz inne zdjęcie.</translation>
+    </message>
+    <message>
+        <source>Tessaro could not read this file.</source>
+        <translation>Tessaro nie może odczytać tego pliku.</translation>
+    </message>
+</context>
+<context>
     <name>QAbstractFileIconProvider</name>
     <message>
         <source>Drive</source>

@@ -260,6 +260,29 @@ Para vê-la, digite este endereço no navegador:
     </message>
 </context>
 <context>
+    <name>Photo</name>
+    <message>
+        <source>This picture is in the %1 format, which Tessaro can&apos;t open. Please save it as a JPEG or PNG picture, or choose another one.</source>
+        <translation>Esta imagem está no formato %1, que o Tessaro não consegue abrir. Salve-a como imagem JPEG ou PNG, ou escolha outra.</translation>
+    </message>
+    <message>
+        <source>This file is not a picture Tessaro can open. Please choose a photo.</source>
+        <translation>Este arquivo não é uma imagem que o Tessaro consiga abrir. Escolha uma foto.</translation>
+    </message>
+    <message>
+        <source>This picture is too big for Tessaro. Please choose a smaller photo.</source>
+        <translation>Esta imagem é grande demais para o Tessaro. Escolha uma foto menor.</translation>
+    </message>
+    <message>
+        <source>This picture is damaged or incomplete, so Tessaro can&apos;t open it. Please choose another photo.</source>
+        <translation>Esta imagem está danificada ou incompleta, por isso o Tessaro não consegue abri-la. Escolha outra foto.</translation>
+    </message>
+    <message>
+        <source>Tessaro could not read this file.</source>
+        <translation>O Tessaro não conseguiu ler este arquivo.</translation>
+    </message>
+</context>
+<context>
     <name>QAbstractFileIconProvider</name>
     <message>
         <source>Drive</source>

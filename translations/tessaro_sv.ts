@@ -260,6 +260,29 @@ Skriv den här adressen i webbläsaren för att se den:
     </message>
 </context>
 <context>
+    <name>Photo</name>
+    <message>
+        <source>This picture is in the %1 format, which Tessaro can&apos;t open. Please save it as a JPEG or PNG picture, or choose another one.</source>
+        <translation>Bilden är i formatet %1, som Tessaro inte kan öppna. Spara den som en JPEG- eller PNG-bild, eller välj en annan.</translation>
+    </message>
+    <message>
+        <source>This file is not a picture Tessaro can open. Please choose a photo.</source>
+        <translation>Filen är inte en bild som Tessaro kan öppna. Välj ett foto.</translation>
+    </message>
+    <message>
+        <source>This picture is too big for Tessaro. Please choose a smaller photo.</source>
+        <translation>Bilden är för stor för Tessaro. Välj ett mindre foto.</translation>
+    </message>
+    <message>
+        <source>This picture is damaged or incomplete, so Tessaro can&apos;t open it. Please choose another photo.</source>
+        <translation>Bilden är skadad eller ofullständig, så Tessaro kan inte öppna den. Välj ett annat foto.</translation>
+    </message>
+    <message>
+        <source>Tessaro could not read this file.</source>
+        <translation>Tessaro kunde inte läsa filen.</translation>
+    </message>
+</context>
+<context>
     <name>QAbstractFileIconProvider</name>
     <message>
         <source>Drive</source>
