@@ -8,8 +8,10 @@
 
 set -euo pipefail
 
-readonly E2E_SCREEN_W=1280
-readonly E2E_SCREEN_H=1024
+# E2E_SCREEN=1920x1080 before a script runs gives its X server that screen.
+E2E_SCREEN=${E2E_SCREEN:-1280x1024}
+readonly E2E_SCREEN_W=${E2E_SCREEN%x*}
+readonly E2E_SCREEN_H=${E2E_SCREEN#*x}
 readonly E2E_CLIENT_W=777
 readonly E2E_CLIENT_H=517
 readonly E2E_MAIN_TITLE=' Tessaro 4.0  -  Copyright © 2026 Pebblewick Software '
@@ -55,6 +57,7 @@ e2e_fail() {
 # e2e_init <script path> <tessaro binary>
 e2e_init() {
     E2E_NAME=$(basename "$1" .sh)
+    [ "$E2E_SCREEN" = 1280x1024 ] || E2E_NAME+=-$E2E_SCREEN
     E2E_BIN=${2:-}
     if [ -z "$E2E_BIN" ] || [ ! -x "$E2E_BIN" ]; then
         echo "usage: $1 <build>/bin/tessaro (got '${E2E_BIN}')" >&2

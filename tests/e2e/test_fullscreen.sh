@@ -49,7 +49,6 @@ e2e_log "field ${FW}x$FH at $FX,$FY: scale $SCALE_1000/1000 (width fit $want/100
 [ $((FW - FH)) -ge -2 ] && [ $((FW - FH)) -le 2 ] || e2e_fail "the board is not square (see $E2E_SHOT)"
 [ "$SCALE_1000" -ge 1300 ] || e2e_fail "the game is not scaled up (see $E2E_SHOT)"
 [ $((SCALE_1000 - want)) -le 15 ] || e2e_fail "scaled by $SCALE_1000/1000, more than fits"
-# Centred: the game fills the width here, so top and bottom margins are equal.
 BOARD=$((FW * 400 / 414))
 BX=$((FX + (FW - BOARD) / 2))
 BY=$((FY + (FH - BOARD) / 2))
@@ -57,8 +56,10 @@ client_top=$((FY - 43 * SCALE_1000 / 1000))
 client_bottom=$((client_top + 517 * SCALE_1000 / 1000))
 margin=$(e2e_pixel "$E2E_SHOT" 20 $((E2E_SCREEN_H - 3)))
 [ "$margin" = BEB8AD ] || e2e_fail "the margin below the game is #$margin, not #BEB8AD (see $E2E_SHOT)"
-[ $((E2E_SCREEN_H - client_bottom)) -ge 20 ] ||
-    e2e_fail "no margin below the game: client ends at $client_bottom (see $E2E_SHOT)"
+client_left=$((FX - 43 * SCALE_1000 / 1000))
+# The screen's ground shows below a game that fills the width, beside one that fills the height.
+[ $((E2E_SCREEN_H - client_bottom)) -ge 20 ] || [ "$client_left" -ge 20 ] ||
+    e2e_fail "no margin round the game: client ends at $client_bottom (see $E2E_SHOT)"
 
 # Cell signatures at any scale: the board and the picture shrunk to 8 x 8 per cell, each cell
 # matched to the picture's nearest square. Prints, per cell, the square it shows.
@@ -103,6 +104,60 @@ click_cell() {
     e2e_click "${p% *}" "${p#* }"
 }
 
+# above_game <window>: later than Main in the window manager's stacking order.
+above_game() {
+    local stack w k=0 main_at=-1 at=-1
+    stack=$(xprop -root _NET_CLIENT_LIST_STACKING | sed 's/.*# //; s/,//g')
+    for w in $stack; do
+        [ $((w)) -eq "$MAIN_WIN" ] && main_at=$k
+        [ $((w)) -eq "$1" ] && at=$k
+        k=$((k + 1))
+    done
+    [ "$at" -gt "$main_at" ] || e2e_fail "window $1 is below the full-screen game ($stack)"
+}
+# scaled_window <w> <h>: the game's window other than Main of that laid-out size at the scale.
+scaled_window() {
+    local w want_w=$(($1 * SCALE_1000 / 1000)) want_h=$(($2 * SCALE_1000 / 1000))
+    for w in $(e2e_windows); do
+        [ "$w" -ne "$MAIN_WIN" ] && e2e_geometry "$w" && [ $((GW - want_w)) -le 4 ] &&
+            [ $((want_w - GW)) -le 4 ] && [ $((GH - want_h)) -le 4 ] && [ $((want_h - GH)) -le 4 ] &&
+            echo "$w" && return 0
+    done
+    return 1
+}
+# The hint at the game's scale, above it, its Close grown by the scale; on a wide screen the
+# game moves over while it is open so it covers no control, and moves back when it closes.
+client_x=$((FX - 43 * SCALE_1000 / 1000))
+client_y=$((FY - 43 * SCALE_1000 / 1000))
+e2e_click $((client_x + 607 * SCALE_1000 / 1000)) $((client_y + 288 * SCALE_1000 / 1000))
+e2e_wait 10 scaled_window 233 275 >/dev/null || e2e_fail "the hint did not open at the game's scale"
+HINT_WIN=$(scaled_window 233 275)
+above_game "$HINT_WIN"
+e2e_geometry "$HINT_WIN"
+hx=$GX hy=$GY
+e2e_shot hint
+close=$(convert "$E2E_SHOT" -crop "${GW}x$GH+$GX+$GY" +repage -alpha off -fill black \
+    +opaque '#FFFF80' -format '%@' info:)
+close_w=${close%%x*} close_rest=${close#*x}
+close_h=${close_rest%%+*} close_rest=${close_rest#*+}
+close_x=$((hx + ${close_rest%%+*} + close_w / 2)) close_y=$((hy + ${close_rest#*+} + close_h / 2))
+# Close is 89 x 25 as laid out, its bevel and focus frame round the yellow.
+[ $((close_w * 1000)) -ge $(((89 - 8) * SCALE_1000)) ] && [ $((close_h * 1000)) -ge $(((25 - 8) * SCALE_1000)) ] ||
+    e2e_fail "the hint's Close is ${close_w}x$close_h at scale $SCALE_1000/1000 (see $E2E_SHOT)"
+if [ $((E2E_SCREEN_W * 100 / E2E_SCREEN_H)) -ge 160 ]; then
+    field hint-open
+    moved_x=$((FX - 43 * SCALE_1000 / 1000))
+    [ "$moved_x" -lt "$client_x" ] || e2e_fail "the game did not move over for the hint"
+    # The controls end at 714 of the client as laid out; only the game's frame lies beyond.
+    [ "$hx" -ge $((moved_x + 714 * SCALE_1000 / 1000)) ] ||
+        e2e_fail "the open hint at x $hx covers the picture controls (see $E2E_SHOT)"
+fi
+e2e_click "$close_x" "$close_y"
+e2e_wait 10 e2e_window_gone "$HINT_WIN" || e2e_fail "a tap on the hint's Close did not close it"
+field hint-closed
+[ $((FX - 43 * SCALE_1000 / 1000)) -eq "$client_x" ] || e2e_fail "the game did not come back to the middle"
+e2e_log "the hint at ${GW}x$GH, Close ${close_w}x$close_h, above the game and off its controls"
+
 read -r -a SHOWS <<<"$(read_cells dealt)"
 e2e_log "dealt: ${SHOWS[*]}"
 sorted=$(printf '%s\n' "${SHOWS[@]}" | sort -n | tr '\n' ' ')
@@ -126,28 +181,11 @@ done
 e2e_log "board whole after $moves moves at the scaled size"
 
 # "You Win !" at the game's scale: the board's own.
-WIN_W=$((217 * SCALE_1000 / 1000))
-WIN_H=$((103 * SCALE_1000 / 1000))
-win_up() {
-    local w
-    for w in $(e2e_windows); do
-        [ "$w" -ne "$MAIN_WIN" ] && e2e_geometry "$w" && [ $((GW - WIN_W)) -le 3 ] &&
-            [ $((WIN_W - GW)) -le 3 ] && [ $((GH - WIN_H)) -le 3 ] && [ $((WIN_H - GH)) -le 3 ] &&
-            echo "$w" && return 0
-    done
-    return 1
-}
-e2e_wait 20 win_up >/dev/null || e2e_fail "\"You Win !\" (${WIN_W}x$WIN_H) did not come over the full-screen game"
-WIN_WINDOW=$(win_up)
-# Above the game: last of the two in the window manager's stacking order, and on screen.
-stack=$(xprop -root _NET_CLIENT_LIST_STACKING | sed 's/.*# //; s/,//g')
-main_at=-1 win_at=-1 k=0
-for w in $stack; do
-    [ $((w)) -eq "$MAIN_WIN" ] && main_at=$k
-    [ $((w)) -eq "$WIN_WINDOW" ] && win_at=$k
-    k=$((k + 1))
-done
-[ "$win_at" -gt "$main_at" ] || e2e_fail "\"You Win !\" is below the full-screen game ($stack)"
+e2e_wait 20 scaled_window 217 103 >/dev/null ||
+    e2e_fail "\"You Win !\" did not come over the full-screen game at its scale"
+WIN_WINDOW=$(scaled_window 217 103)
+# Above the game, and on screen.
+above_game "$WIN_WINDOW"
 e2e_geometry "$WIN_WINDOW"
 e2e_shot win
 ok_colour=$(e2e_pixel "$E2E_SHOT" $((GX + 3)) $((GY + GH - 3)))
