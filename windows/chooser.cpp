@@ -3,6 +3,7 @@
 #include <QKeyEvent>
 #include <QPainter>
 #include <QPainterPath>
+#include <QScreen>
 #include <QTouchEvent>
 #include <array>
 #include <cmath>
@@ -16,6 +17,10 @@
 #include "windows/placement.h"
 
 namespace sf = squareframe;
+
+namespace {
+const QSizeF kLaidOut(432, 532);
+}
 
 // The photo and the frame over it. Everything the player does moves or sizes the square; the
 // square is kept in the photo's pixels, so the widget may be drawn at any scale.
@@ -273,7 +278,7 @@ Chooser::Chooser(QWidget* main)
     : QDialog(main, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                         Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint) {
     QWidget* w = this;
-    setUpWindow(w, "Chooser", {432, 532}, QColor(0xBE, 0xB8, 0xAD));
+    setUpWindow(w, "Chooser", kLaidOut.toSize(), QColor(0xBE, 0xB8, 0xAD));
     w->setWindowTitle(tr(" Choose Your Square ! "));
     w->setWindowIcon(main ? main->windowIcon() : QIcon());
     const QString keys =
@@ -294,6 +299,11 @@ Chooser::Chooser(QWidget* main)
                       {16, 452, 400, 20}, desktop::font("MS Sans Serif", 8.25, true),
                       QColor(0x80, 0x40, 0x00), QColor(), Qt::AlignCenter);
     note_->hide();
+    QLabel* how = makeLabel(w, "Label3",
+                            tr("Drag the frame or a corner. Arrow keys move it, + and - size it."),
+                            {16, 476, 176, 44}, desktop::font("MS Sans Serif", 8.25),
+                            QColor(0x80, 0x40, 0x00), QColor(), Qt::AlignLeft | Qt::AlignVCenter);
+    how->setWordWrap(true);
     cmdPlay_ = makeButton(w, "cmdPlay", {200, 476, 104, 44}, tr("Play !"), QColor(0xFF, 0xC0, 0x80),
                           desktop::font("Arial", 12, true));
     cmdCancel_ = makeButton(w, "cmdCancel", {312, 476, 104, 44}, tr("Cancel"),
@@ -311,6 +321,14 @@ Chooser::Chooser(QWidget* main)
 Chooser::~Chooser() = default;
 
 void Chooser::setScale(qreal scale) {
+    // The game's scale, but whole on the screen: the Chooser is taller than the game's other
+    // windows, and its buttons must stay within reach.
+    if (const QScreen* screen = parentWidget() ? parentWidget()->screen() : this->screen()) {
+        const QRect area = screen->availableGeometry();
+        const qreal frame = 40;  // a window manager's title bar and borders, about
+        scale = std::min({scale, (area.height() - frame) / kLaidOut.height(),
+                          (area.width() - frame) / kLaidOut.width()});
+    }
     zoom_->apply(scale);
     if (isVisible()) {
         centreOnMain(this, parentWidget());

@@ -441,9 +441,15 @@ class TestChooser : public QObject {
         const QSize laidOut = c.size();
         QTest::keyClick(c.frame(), Qt::Key_Minus);
         const QRect square = c.square();
-        c.setScale(2.0);
-        QCOMPARE(c.size(), laidOut * 2);
-        QCOMPARE(c.frame()->size(), QSize(800, 800));
+        c.setScale(1.25);
+        QCOMPARE(c.size(), laidOut * 1.25);
+        QCOMPARE(c.frame()->size(), QSize(500, 500));
+        QCOMPARE(c.square(), square);
+        // Larger than the screen allows: as large as fits, buttons and all.
+        c.setScale(3.0);
+        const QRect area = c.screen()->availableGeometry();
+        QVERIFY(c.height() <= area.height() && c.height() > laidOut.height());
+        QVERIFY(c.geometry().bottom() <= area.bottom());
         QCOMPARE(c.square(), square);
         c.setScale(1.0);
         QCOMPARE(c.size(), laidOut);
