@@ -1,10 +1,13 @@
 // The Chooser: the frame's geometry, the ways a player moves and sizes it, and what Play and
 // Cancel leave behind; and the ways into it (the File menu, a drop, a photo from elsewhere).
 #include <QAccessible>
+#include <QFileDialog>
 #include <QMimeData>
 #include <QTemporaryDir>
+#include <QTreeView>
 
 #include "core/photo.h"
+#include "desktop/filedialog.h"
 #include "widgets/squareframe.h"
 #include "windows/chooser.h"
 #include "windows/hint.h"
@@ -411,6 +414,40 @@ class TestChooser : public QObject {
         QCOMPARE(fx_->messages.first().title, QStringLiteral("Tessaro 4.0"));
         QVERIFY(!m.chooser()->isVisible());
         QCOMPARE(m.board().dealNumber(), deal);
+    }
+
+    // The photo command's open dialog lists every kind of photo it names, whatever the case
+    // of the name (cameras write PHOTO.JPG), and nothing else.
+    void photoDialogListsEveryKind() {
+        Main& m = fx_->shownMain();
+        action(m, "PlayPhoto")->trigger();
+        QTemporaryDir folder;
+        const QStringList photos{"a.jpg", "B.JPEG", "c.Jpe",  "d.png", "E.PNG",
+                                 "f.gif", "g.bmp",  "h.WEBP", "i.tif", "J.TIFF"};
+        for (const QString& name : photos + QStringList{"notes.txt", "k.jpg.txt", "l.heic"}) {
+            QFile f(folder.filePath(name));
+            QVERIFY(f.open(QIODevice::WriteOnly));
+        }
+        desktop::OpenRequest request;
+        request.nameFilters = fx_->dialogSeen.filters;
+        request.folder = folder.path();
+        desktop::openFileDialog({}, &m, request, {});
+        QFileDialog* dialog = nullptr;
+        QTRY_VERIFY((dialog = m.findChild<QFileDialog*>()) && dialog->isVisible());
+        const auto close = qScopeGuard([&] { dialog->reject(); });
+        auto* view = dialog->findChild<QTreeView*>(QStringLiteral("treeView"));
+        QVERIFY(view);
+        QStringList listed;
+        QTRY_VERIFY_WITH_TIMEOUT(
+            [&] {
+                listed.clear();
+                for (int r = 0; r < view->model()->rowCount(view->rootIndex()); ++r) {
+                    listed << view->model()->index(r, 0, view->rootIndex()).data().toString();
+                }
+                listed.sort(Qt::CaseInsensitive);
+                return listed == photos;
+            }(),
+            5000);
     }
 
     // A photo smaller than the board is made bigger, and the Chooser says so in a line; the
