@@ -1,5 +1,6 @@
 #include "chooser.h"
 
+#include <QAccessibleWidget>
 #include <QKeyEvent>
 #include <QPainter>
 #include <QPainterPath>
@@ -19,12 +20,23 @@
 namespace sf = squareframe;
 
 namespace {
+
 const QSizeF kLaidOut(432, 532);
+
+// A screen reader takes the frame for a picture it can focus, rather than a blank filler.
+QAccessibleInterface* describeFrame(const QString& className, QObject* object) {
+    if (className == QLatin1String("PhotoFrame") && object && object->isWidgetType()) {
+        return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Graphic);
+    }
+    return nullptr;
 }
+
+}  // namespace
 
 // The photo and the frame over it. Everything the player does moves or sizes the square; the
 // square is kept in the photo's pixels, so the widget may be drawn at any scale.
 class PhotoFrame : public QWidget {
+    Q_OBJECT
   public:
     explicit PhotoFrame(QWidget* parent) : QWidget(parent) {
         setFocusPolicy(Qt::StrongFocus);
@@ -277,6 +289,11 @@ class PhotoFrame : public QWidget {
 Chooser::Chooser(QWidget* main)
     : QDialog(main, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                         Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint) {
+    static const bool described = [] {
+        QAccessible::installFactory(describeFrame);
+        return true;
+    }();
+    Q_UNUSED(described);
     QWidget* w = this;
     setUpWindow(w, "Chooser", kLaidOut.toSize(), QColor(0xBE, 0xB8, 0xAD));
     w->setWindowTitle(tr(" Choose Your Square ! "));
@@ -396,3 +413,5 @@ void Chooser::done(int result) {
     QDialog::done(result);
     frame_->setPhoto(QImage());  // a photo's pixels are not kept once chosen from
 }
+
+#include "chooser.moc"

@@ -1,6 +1,11 @@
 #!/usr/bin/env python3
 """Photos for the end-to-end play, with nothing but ImageMagick and the standard library.
 
+  photo.py make <folder>
+      a camera's photo, "Holiday PHOTO.JPG": drawn upright in portrait (3024 x 4032), stored
+      turned a quarter to the left (4032 x 3024) with Exif orientation 6 to turn it back; and
+      what the board should show of it: centre.png, the middle square of the upright photo,
+      and top.png, its top square, each scaled to 400 x 400
   photo.py exif <in.jpg> <out.jpg> <orientation>
       the JPEG with an Exif segment giving its orientation (1..8), as a camera writes it
   photo.py board <screenshot> <x> <y> <grid> <picture.png>
@@ -10,6 +15,7 @@
       channel (0..255) between the picture and the board with every cell put back where its
       square belongs
 """
+import os
 import struct
 import subprocess
 import sys
@@ -29,6 +35,29 @@ def exif(src, dst, orientation):
     if data[2:4] == b"\xff\xe0":
         at = 4 + struct.unpack(">H", data[4:6])[0]
     open(dst, "wb").write(data[:at] + app1 + data[at:])
+
+
+def make(folder):
+    def at(name):
+        return f"{folder}/{name}"
+
+    def run(*args):
+        subprocess.run(["convert", *args], check=True)
+
+    run("-size", "2x2", "xc:#E63946", "-fill", "#3A86FF", "-draw", "point 1,0",
+        "-fill", "#FFD23F", "-draw", "point 0,1", "-fill", "#3BB273", "-draw", "point 1,1",
+        "-filter", "triangle", "-resize", "3024x4032!",
+        "-fill", "#2B2B3A", "-draw", "circle 900,1200 900,1700",
+        "-fill", "white", "-draw", "rectangle 1700,2500 2700,3500",
+        "-fill", "#8338EC", "-draw", "polygon 300,3700 1300,2700 1500,3900", at("upright.png"))
+    run(at("upright.png"), "-rotate", "-90", "-strip", "-quality", "92", at("stored.jpg"))
+    exif(at("stored.jpg"), at("Holiday PHOTO.JPG"), 6)
+    run(at("upright.png"), "-crop", "3024x3024+0+504", "+repage", "-resize", "400x400!",
+        at("centre.png"))
+    run(at("upright.png"), "-crop", "3024x3024+0+0", "+repage", "-resize", "400x400!",
+        at("top.png"))
+    os.remove(at("upright.png"))
+    os.remove(at("stored.jpg"))
 
 
 def rgb(path, crop=None):
@@ -68,7 +97,9 @@ def board(shot, x, y, grid, picture):
 
 
 if __name__ == "__main__":
-    if sys.argv[1] == "exif":
+    if sys.argv[1] == "make":
+        make(sys.argv[2])
+    elif sys.argv[1] == "exif":
         exif(sys.argv[2], sys.argv[3], int(sys.argv[4]))
     elif sys.argv[1] == "board":
         board(sys.argv[2], int(sys.argv[3]), int(sys.argv[4]), int(sys.argv[5]), sys.argv[6])

@@ -11,26 +11,14 @@ e2e_init "$0" "$@"
 HERE=$(cd "$(dirname "$0")" && pwd)
 readonly CHOOSER_RE='^ Choose Your Square ! $'
 # The mean difference per colour channel a played square may show against the same square
-# scaled here: JPEG and two scalings, never a wrong or turned square (those differ by 40+).
+# scaled here: JPEG and two scalings, never a wrong or turned square (those differ by 20 and more).
 readonly LIKE=12
 
-# The photo, drawn upright in portrait (3024 x 4032), stored turned a quarter to the left as a
-# camera held upright stores it, with the orientation that turns it back.
 W=$E2E_WORK
-convert -size 2x2 xc:'#E63946' -fill '#3A86FF' -draw 'point 1,0' -fill '#FFD23F' \
-    -draw 'point 0,1' -fill '#3BB273' -draw 'point 1,1' -filter triangle -resize '3024x4032!' \
-    -fill '#2B2B3A' -draw 'circle 900,1200 900,1700' -fill white \
-    -draw 'rectangle 1700,2500 2700,3500' -fill '#8338EC' \
-    -draw 'polygon 300,3700 1300,2700 1500,3900' "$W/upright.png"
-convert "$W/upright.png" -rotate -90 -strip -quality 92 "$W/stored.jpg"
+python3 "$HERE/photo.py" make "$W"
 PHOTO=$W/Holiday\ PHOTO.JPG
-python3 "$HERE/photo.py" exif "$W/stored.jpg" "$PHOTO" 6
 [ "$(identify -format '%wx%h %[orientation]' "$PHOTO")" = "4032x3024 RightTop" ] ||
     e2e_fail "the test photo is not a 4032 x 3024 JPEG with orientation 6"
-# What the board should show: the middle square of the upright photo, and its top square.
-convert "$W/upright.png" -crop 3024x3024+0+504 +repage -resize '400x400!' "$W/centre.png"
-convert "$W/upright.png" -crop 3024x3024+0+0 +repage -resize '400x400!' "$W/top.png"
-rm "$W/upright.png" "$W/stored.jpg"
 
 e2e_start_x
 

@@ -506,6 +506,7 @@ class TestChooser : public QObject {
             }
         }
         QCOMPARE(QAccessible::queryAccessibleInterface(&c)->role(), QAccessible::Window);
+        QCOMPARE(QAccessible::queryAccessibleInterface(c.frame())->role(), QAccessible::Graphic);
         QCOMPARE(QAccessible::queryAccessibleInterface(c.cmdPlay())->text(QAccessible::Name),
                  QStringLiteral("Play !"));
     }
