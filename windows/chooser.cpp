@@ -72,10 +72,14 @@ class PhotoFrame : public QWidget {
             return;
         }
         const QRectF at = view();
-        if (shown_.size() != at.size().toSize()) {
-            // Scaled once per size: a photo may be thousands of pixels wide.
+        const qreal dpr = devicePixelRatioF();
+        const QSize pixels = (at.size() * dpr).toSize();
+        if (shown_.size() != pixels) {
+            // Scaled once per size, at the screen's own pixels: a photo may be thousands of
+            // pixels wide.
             shown_ = QPixmap::fromImage(
-                photo_.scaled(at.size().toSize(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+                photo_.scaled(pixels, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+            shown_.setDevicePixelRatio(dpr);
         }
         p.drawPixmap(at.topLeft(), shown_);
         const QRectF frame = sf::toWidget(square_, at, photo_.size());
