@@ -3,7 +3,9 @@
 #include <QActionGroup>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QDir>
 #include <QDropEvent>
+#include <QFileInfo>
 #include <QMimeData>
 #include <QShortcut>
 #include <QStandardPaths>
@@ -384,6 +386,9 @@ void Main::PlayPhoto_Click() {
         tr("WebP Images") + QStringLiteral(" (*.webp)"),
         tr("TIFF Images") + QStringLiteral(" (*.tif *.tiff)")};
     request.folder = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
+    if (!QFileInfo(request.folder).isDir()) {
+        request.folder = QDir::homePath();  // no Pictures folder: the dialog would show any
+    }
     request.selected = lastPhoto_;
     desktop::openFileDialog(services_, this, request, [this](const QString& path) {
         lastPhoto_ = path;

@@ -374,6 +374,7 @@ class TestChooser : public QObject {
         QVERIFY(m.actions().contains(item));  // works with the menus closed
         item->trigger();
         QCOMPARE(fx_->dialogSeen.shown, 1);
+        QVERIFY(QFileInfo(fx_->dialogSeen.initDir).isDir());  // Pictures, or home without one
         const QString all = fx_->dialogSeen.filters.join(' ');
         for (const char* suffix :
              {"*.jpg", "*.jpeg", "*.jpe", "*.png", "*.gif", "*.bmp", "*.webp", "*.tif", "*.tiff"}) {
