@@ -2,6 +2,7 @@
 // (or the card is cancelled).
 #include <QApplication>
 #include <QCommandLineParser>
+#include <QFileInfo>
 #include <QProxyStyle>
 #include <QTimer>
 #include <QTranslator>
@@ -71,6 +72,11 @@ void defineOptions(QCommandLineParser& parser) {
     parser.addOption(
         {QStringLiteral("quiet"),
          CommandLine::tr("Play without the sound cues (Ctrl+M switches them back on).")});
+    parser.addPositionalArgument(
+        //: The name of the argument, shown as "[photo]" in the help.
+        CommandLine::tr("photo"),
+        CommandLine::tr("A photo to play: once the game is up, you choose a square of it."),
+        QStringLiteral("[%1]").arg(CommandLine::tr("photo")));
 
     // Options QApplication takes for itself: accepted and left in argv for it, not listed.
     const struct {
@@ -115,9 +121,9 @@ Answer answerCommandLine(QCommandLineParser& parser, const QStringList& argument
     QString error;
     if (!parser.parse(arguments)) {
         error = parser.errorText();
-    } else if (!parser.positionalArguments().isEmpty()) {
-        error = CommandLine::tr("Unexpected argument '%1': the game takes no files.")
-                    .arg(parser.positionalArguments().constFirst());
+    } else if (parser.positionalArguments().size() > 1) {
+        error = CommandLine::tr("Unexpected argument '%1': the game takes one photo.")
+                    .arg(parser.positionalArguments().at(1));
     }
     bool isNumber = false;
     const int grid = parser.value(QStringLiteral("grid")).toInt(&isNumber);
@@ -323,6 +329,10 @@ int main(int argc, char** argv) {
     Game game(grid);
     game.setQuiet(parser.isSet(QStringLiteral("quiet")));
     game.setFullScreen(parser.isSet(QStringLiteral("fullscreen")));
+    if (!parser.positionalArguments().isEmpty()) {
+        // Read when the game is up: a photo it cannot play gets its message then.
+        game.setPhoto(QFileInfo(parser.positionalArguments().constFirst()).absoluteFilePath());
+    }
     QObject::connect(&game, &Game::over, [] { QCoreApplication::exit(0); });
     game.show();
     // The bundled fonts are registered while the card is being mapped: they are in place

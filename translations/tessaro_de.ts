@@ -58,6 +58,45 @@ Gib diese Adresse selbst im Browser ein:
     </message>
 </context>
 <context>
+    <name>Chooser</name>
+    <message>
+        <source> Choose Your Square ! </source>
+        <translation> Wähle dein Quadrat! </translation>
+    </message>
+    <message>
+        <source>Arrow keys move the frame, plus and minus make it bigger or smaller, Return plays the square, Escape cancels.</source>
+        <translation>Die Pfeiltasten verschieben den Rahmen, Plus und Minus machen ihn größer oder kleiner, die Eingabetaste spielt das Quadrat, Escape bricht ab.</translation>
+    </message>
+    <message>
+        <source>Choose a square of your photo</source>
+        <translation>Wähle ein Quadrat aus deinem Foto</translation>
+    </message>
+    <message>
+        <source>Move the frame over what you want to play !</source>
+        <translation>Schieb den Rahmen auf das, was du spielen willst!</translation>
+    </message>
+    <message>
+        <source>The square to play</source>
+        <translation>Das Quadrat zum Spielen</translation>
+    </message>
+    <message>
+        <source>This photo is small: it is made bigger to fill the board.</source>
+        <translation>Dieses Foto ist klein: Es wird vergrößert, damit es das Brett füllt.</translation>
+    </message>
+    <message>
+        <source>Drag the frame or a corner. Arrow keys move it, + and - size it.</source>
+        <translation>Zieh den Rahmen oder eine Ecke. Pfeiltasten verschieben ihn, + und - ändern die Größe.</translation>
+    </message>
+    <message>
+        <source>Play !</source>
+        <translation>Spielen!</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+</context>
+<context>
     <name>CommandLine</name>
     <message>
         <source>A picture-tile swap puzzle for young children.</source>
@@ -83,10 +122,6 @@ Gib diese Adresse selbst im Browser ein:
     <message>
         <source>Play without the sound cues (Ctrl+M switches them back on).</source>
         <translation>Ohne Töne spielen (Strg+M schaltet sie wieder ein).</translation>
-    </message>
-    <message>
-        <source>Unexpected argument &apos;%1&apos;: the game takes no files.</source>
-        <translation>Unerwartetes Argument „%1“: Das Spiel nimmt keine Dateien an.</translation>
     </message>
     <message>
         <source>--grid takes a board size from %1 to %2, not &apos;%3&apos;.</source>
@@ -120,6 +155,19 @@ Gib diese Adresse selbst im Browser ein:
     <message>
         <source>no desktop session could be reached (%1)</source>
         <translation>keine Desktop-Sitzung erreichbar (%1)</translation>
+    </message>
+    <message>
+        <source>photo</source>
+        <extracomment>The name of the argument, shown as &quot;[photo]&quot; in the help.</extracomment>
+        <translation>foto</translation>
+    </message>
+    <message>
+        <source>A photo to play: once the game is up, you choose a square of it.</source>
+        <translation>Ein Foto zum Spielen: Sobald das Spiel läuft, wählst du ein Quadrat daraus.</translation>
+    </message>
+    <message>
+        <source>Unexpected argument &apos;%1&apos;: the game takes one photo.</source>
+        <translation>Unerwartetes Argument „%1“: Das Spiel nimmt ein Foto an.</translation>
     </message>
 </context>
 <context>
@@ -242,6 +290,27 @@ Gib diese Adresse selbst im Browser ein:
     <message>
         <source>%1 x %1 tiles</source>
         <translation>%1 x %1 Teile</translation>
+    </message>
+    <message>
+        <source>Play a Photo…</source>
+        <translation>Ein Foto spielen…</translation>
+    </message>
+    <message>
+        <source>Photos</source>
+        <extracomment>The photo command&apos;s open dialog: every kind of photo the game plays, then each kind.</extracomment>
+        <translation>Fotos</translation>
+    </message>
+    <message>
+        <source>PNG Images</source>
+        <translation>PNG-Bilder</translation>
+    </message>
+    <message>
+        <source>WebP Images</source>
+        <translation>WebP-Bilder</translation>
+    </message>
+    <message>
+        <source>TIFF Images</source>
+        <translation>TIFF-Bilder</translation>
     </message>
 </context>
 <context>

@@ -58,6 +58,45 @@ Para verla, escribe esta dirección en tu navegador:
     </message>
 </context>
 <context>
+    <name>Chooser</name>
+    <message>
+        <source> Choose Your Square ! </source>
+        <translation> ¡Elige tu cuadrado! </translation>
+    </message>
+    <message>
+        <source>Arrow keys move the frame, plus and minus make it bigger or smaller, Return plays the square, Escape cancels.</source>
+        <translation>Las flechas mueven el marco, más y menos lo hacen más grande o más pequeño, Intro juega el cuadrado, Escape cancela.</translation>
+    </message>
+    <message>
+        <source>Choose a square of your photo</source>
+        <translation>Elige un cuadrado de tu foto</translation>
+    </message>
+    <message>
+        <source>Move the frame over what you want to play !</source>
+        <translation>¡Mueve el marco sobre lo que quieres jugar!</translation>
+    </message>
+    <message>
+        <source>The square to play</source>
+        <translation>El cuadrado para jugar</translation>
+    </message>
+    <message>
+        <source>This photo is small: it is made bigger to fill the board.</source>
+        <translation>Esta foto es pequeña: se agranda para llenar el tablero.</translation>
+    </message>
+    <message>
+        <source>Drag the frame or a corner. Arrow keys move it, + and - size it.</source>
+        <translation>Arrastra el marco o una esquina. Las flechas lo mueven, + y - cambian su tamaño.</translation>
+    </message>
+    <message>
+        <source>Play !</source>
+        <translation>¡Jugar!</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+</context>
+<context>
     <name>CommandLine</name>
     <message>
         <source>A picture-tile swap puzzle for young children.</source>
@@ -83,10 +122,6 @@ Para verla, escribe esta dirección en tu navegador:
     <message>
         <source>Play without the sound cues (Ctrl+M switches them back on).</source>
         <translation>Juega sin sonidos (Ctrl+M los vuelve a encender).</translation>
-    </message>
-    <message>
-        <source>Unexpected argument &apos;%1&apos;: the game takes no files.</source>
-        <translation>Argumento inesperado «%1»: el juego no abre archivos.</translation>
     </message>
     <message>
         <source>--grid takes a board size from %1 to %2, not &apos;%3&apos;.</source>
@@ -120,6 +155,19 @@ Para verla, escribe esta dirección en tu navegador:
     <message>
         <source>no desktop session could be reached (%1)</source>
         <translation>no se ha podido llegar a ninguna sesión de escritorio (%1)</translation>
+    </message>
+    <message>
+        <source>photo</source>
+        <extracomment>The name of the argument, shown as &quot;[photo]&quot; in the help.</extracomment>
+        <translation>foto</translation>
+    </message>
+    <message>
+        <source>A photo to play: once the game is up, you choose a square of it.</source>
+        <translation>Una foto para jugar: cuando el juego empiece, eliges un cuadrado de ella.</translation>
+    </message>
+    <message>
+        <source>Unexpected argument &apos;%1&apos;: the game takes one photo.</source>
+        <translation>Argumento inesperado «%1»: el juego admite una sola foto.</translation>
     </message>
 </context>
 <context>
@@ -242,6 +290,27 @@ Para verla, escribe esta dirección en tu navegador:
     <message>
         <source>%1 x %1 tiles</source>
         <translation>%1 x %1 piezas</translation>
+    </message>
+    <message>
+        <source>Play a Photo…</source>
+        <translation>Jugar con una foto…</translation>
+    </message>
+    <message>
+        <source>Photos</source>
+        <extracomment>The photo command&apos;s open dialog: every kind of photo the game plays, then each kind.</extracomment>
+        <translation>Fotos</translation>
+    </message>
+    <message>
+        <source>PNG Images</source>
+        <translation>Imágenes PNG</translation>
+    </message>
+    <message>
+        <source>WebP Images</source>
+        <translation>Imágenes WebP</translation>
+    </message>
+    <message>
+        <source>TIFF Images</source>
+        <translation>Imágenes TIFF</translation>
     </message>
 </context>
 <context>

@@ -58,6 +58,45 @@ Pour la voir, tape cette adresse dans ton navigateur&#xa0;:
     </message>
 </context>
 <context>
+    <name>Chooser</name>
+    <message>
+        <source> Choose Your Square ! </source>
+        <translation> Choisis ton carré&#xa0;! </translation>
+    </message>
+    <message>
+        <source>Arrow keys move the frame, plus and minus make it bigger or smaller, Return plays the square, Escape cancels.</source>
+        <translation>Les flèches déplacent le cadre, plus et moins l’agrandissent ou le rétrécissent, Entrée joue le carré, Échap annule.</translation>
+    </message>
+    <message>
+        <source>Choose a square of your photo</source>
+        <translation>Choisis un carré de ta photo</translation>
+    </message>
+    <message>
+        <source>Move the frame over what you want to play !</source>
+        <translation>Place le cadre sur ce que tu veux jouer&#xa0;!</translation>
+    </message>
+    <message>
+        <source>The square to play</source>
+        <translation>Le carré à jouer</translation>
+    </message>
+    <message>
+        <source>This photo is small: it is made bigger to fill the board.</source>
+        <translation>Cette photo est petite&#xa0;: elle est agrandie pour remplir le plateau.</translation>
+    </message>
+    <message>
+        <source>Drag the frame or a corner. Arrow keys move it, + and - size it.</source>
+        <translation>Fais glisser le cadre ou un coin. Les flèches le déplacent, + et - changent sa taille.</translation>
+    </message>
+    <message>
+        <source>Play !</source>
+        <translation>Jouer&#xa0;!</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+</context>
+<context>
     <name>CommandLine</name>
     <message>
         <source>A picture-tile swap puzzle for young children.</source>
@@ -83,10 +122,6 @@ Pour la voir, tape cette adresse dans ton navigateur&#xa0;:
     <message>
         <source>Play without the sound cues (Ctrl+M switches them back on).</source>
         <translation>Joue sans les sons (Ctrl+M les remet).</translation>
-    </message>
-    <message>
-        <source>Unexpected argument &apos;%1&apos;: the game takes no files.</source>
-        <translation>Argument inattendu «&#xa0;%1&#xa0;»&#xa0;: le jeu ne prend pas de fichier.</translation>
     </message>
     <message>
         <source>--grid takes a board size from %1 to %2, not &apos;%3&apos;.</source>
@@ -120,6 +155,19 @@ Pour la voir, tape cette adresse dans ton navigateur&#xa0;:
     <message>
         <source>no desktop session could be reached (%1)</source>
         <translation>aucune session de bureau n’a pu être jointe (%1)</translation>
+    </message>
+    <message>
+        <source>photo</source>
+        <extracomment>The name of the argument, shown as &quot;[photo]&quot; in the help.</extracomment>
+        <translation>photo</translation>
+    </message>
+    <message>
+        <source>A photo to play: once the game is up, you choose a square of it.</source>
+        <translation>Une photo à jouer&#xa0;: une fois le jeu lancé, tu en choisis un carré.</translation>
+    </message>
+    <message>
+        <source>Unexpected argument &apos;%1&apos;: the game takes one photo.</source>
+        <translation>Argument inattendu «&#xa0;%1&#xa0;»&#xa0;: le jeu prend une seule photo.</translation>
     </message>
 </context>
 <context>
@@ -242,6 +290,27 @@ Pour la voir, tape cette adresse dans ton navigateur&#xa0;:
     <message>
         <source>%1 x %1 tiles</source>
         <translation>%1 x %1 pièces</translation>
+    </message>
+    <message>
+        <source>Play a Photo…</source>
+        <translation>Jouer une photo…</translation>
+    </message>
+    <message>
+        <source>Photos</source>
+        <extracomment>The photo command&apos;s open dialog: every kind of photo the game plays, then each kind.</extracomment>
+        <translation>Photos</translation>
+    </message>
+    <message>
+        <source>PNG Images</source>
+        <translation>Images PNG</translation>
+    </message>
+    <message>
+        <source>WebP Images</source>
+        <translation>Images WebP</translation>
+    </message>
+    <message>
+        <source>TIFF Images</source>
+        <translation>Images TIFF</translation>
     </message>
 </context>
 <context>

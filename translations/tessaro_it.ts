@@ -58,6 +58,45 @@ Per vederla, scrivi questo indirizzo nel browser:
     </message>
 </context>
 <context>
+    <name>Chooser</name>
+    <message>
+        <source> Choose Your Square ! </source>
+        <translation> Scegli il tuo quadrato! </translation>
+    </message>
+    <message>
+        <source>Arrow keys move the frame, plus and minus make it bigger or smaller, Return plays the square, Escape cancels.</source>
+        <translation>Le frecce spostano la cornice, più e meno la ingrandiscono o la rimpiccioliscono, Invio gioca il quadrato, Esc annulla.</translation>
+    </message>
+    <message>
+        <source>Choose a square of your photo</source>
+        <translation>Scegli un quadrato della tua foto</translation>
+    </message>
+    <message>
+        <source>Move the frame over what you want to play !</source>
+        <translation>Sposta la cornice su quello che vuoi giocare!</translation>
+    </message>
+    <message>
+        <source>The square to play</source>
+        <translation>Il quadrato da giocare</translation>
+    </message>
+    <message>
+        <source>This photo is small: it is made bigger to fill the board.</source>
+        <translation>Questa foto è piccola: viene ingrandita per riempire la griglia.</translation>
+    </message>
+    <message>
+        <source>Drag the frame or a corner. Arrow keys move it, + and - size it.</source>
+        <translation>Trascina la cornice o un angolo. Le frecce la spostano, + e - cambiano la misura.</translation>
+    </message>
+    <message>
+        <source>Play !</source>
+        <translation>Gioca!</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annulla</translation>
+    </message>
+</context>
+<context>
     <name>CommandLine</name>
     <message>
         <source>A picture-tile swap puzzle for young children.</source>
@@ -83,10 +122,6 @@ Per vederla, scrivi questo indirizzo nel browser:
     <message>
         <source>Play without the sound cues (Ctrl+M switches them back on).</source>
         <translation>Gioca senza suoni (Ctrl+M li riaccende).</translation>
-    </message>
-    <message>
-        <source>Unexpected argument &apos;%1&apos;: the game takes no files.</source>
-        <translation>Argomento inatteso «%1»: il gioco non apre file.</translation>
     </message>
     <message>
         <source>--grid takes a board size from %1 to %2, not &apos;%3&apos;.</source>
@@ -120,6 +155,19 @@ Per vederla, scrivi questo indirizzo nel browser:
     <message>
         <source>no desktop session could be reached (%1)</source>
         <translation>impossibile raggiungere una sessione desktop (%1)</translation>
+    </message>
+    <message>
+        <source>photo</source>
+        <extracomment>The name of the argument, shown as &quot;[photo]&quot; in the help.</extracomment>
+        <translation>foto</translation>
+    </message>
+    <message>
+        <source>A photo to play: once the game is up, you choose a square of it.</source>
+        <translation>Una foto da giocare: quando il gioco è aperto, ne scegli un quadrato.</translation>
+    </message>
+    <message>
+        <source>Unexpected argument &apos;%1&apos;: the game takes one photo.</source>
+        <translation>Argomento inatteso «%1»: il gioco accetta una sola foto.</translation>
     </message>
 </context>
 <context>
@@ -242,6 +290,27 @@ Per vederla, scrivi questo indirizzo nel browser:
     <message>
         <source>%1 x %1 tiles</source>
         <translation>%1 x %1 tessere</translation>
+    </message>
+    <message>
+        <source>Play a Photo…</source>
+        <translation>Gioca con una foto…</translation>
+    </message>
+    <message>
+        <source>Photos</source>
+        <extracomment>The photo command&apos;s open dialog: every kind of photo the game plays, then each kind.</extracomment>
+        <translation>Foto</translation>
+    </message>
+    <message>
+        <source>PNG Images</source>
+        <translation>Immagini PNG</translation>
+    </message>
+    <message>
+        <source>WebP Images</source>
+        <translation>Immagini WebP</translation>
+    </message>
+    <message>
+        <source>TIFF Images</source>
+        <translation>Immagini TIFF</translation>
     </message>
 </context>
 <context>

@@ -58,6 +58,45 @@ Typ dit adres in je browser om hem te zien:
     </message>
 </context>
 <context>
+    <name>Chooser</name>
+    <message>
+        <source> Choose Your Square ! </source>
+        <translation> Kies je vierkant! </translation>
+    </message>
+    <message>
+        <source>Arrow keys move the frame, plus and minus make it bigger or smaller, Return plays the square, Escape cancels.</source>
+        <translation>De pijltjestoetsen verschuiven het kader, plus en min maken het groter of kleiner, Enter speelt het vierkant, Escape annuleert.</translation>
+    </message>
+    <message>
+        <source>Choose a square of your photo</source>
+        <translation>Kies een vierkant uit je foto</translation>
+    </message>
+    <message>
+        <source>Move the frame over what you want to play !</source>
+        <translation>Schuif het kader over wat je wilt spelen!</translation>
+    </message>
+    <message>
+        <source>The square to play</source>
+        <translation>Het vierkant om te spelen</translation>
+    </message>
+    <message>
+        <source>This photo is small: it is made bigger to fill the board.</source>
+        <translation>Deze foto is klein: hij wordt vergroot om het bord te vullen.</translation>
+    </message>
+    <message>
+        <source>Drag the frame or a corner. Arrow keys move it, + and - size it.</source>
+        <translation>Sleep het kader of een hoek. Pijltjes verschuiven het, + en - maken het groter of kleiner.</translation>
+    </message>
+    <message>
+        <source>Play !</source>
+        <translation>Spelen!</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuleren</translation>
+    </message>
+</context>
+<context>
     <name>CommandLine</name>
     <message>
         <source>A picture-tile swap puzzle for young children.</source>
@@ -83,10 +122,6 @@ Typ dit adres in je browser om hem te zien:
     <message>
         <source>Play without the sound cues (Ctrl+M switches them back on).</source>
         <translation>Speelt zonder geluiden (Ctrl+M zet ze weer aan).</translation>
-    </message>
-    <message>
-        <source>Unexpected argument &apos;%1&apos;: the game takes no files.</source>
-        <translation>Onverwacht argument ‘%1’: het spel opent geen bestanden.</translation>
     </message>
     <message>
         <source>--grid takes a board size from %1 to %2, not &apos;%3&apos;.</source>
@@ -120,6 +155,19 @@ Typ dit adres in je browser om hem te zien:
     <message>
         <source>no desktop session could be reached (%1)</source>
         <translation>geen bureaubladsessie bereikbaar (%1)</translation>
+    </message>
+    <message>
+        <source>photo</source>
+        <extracomment>The name of the argument, shown as &quot;[photo]&quot; in the help.</extracomment>
+        <translation>foto</translation>
+    </message>
+    <message>
+        <source>A photo to play: once the game is up, you choose a square of it.</source>
+        <translation>Een foto om te spelen: als het spel klaarstaat, kies je er een vierkant uit.</translation>
+    </message>
+    <message>
+        <source>Unexpected argument &apos;%1&apos;: the game takes one photo.</source>
+        <translation>Onverwacht argument ‘%1’: het spel neemt één foto.</translation>
     </message>
 </context>
 <context>
@@ -242,6 +290,27 @@ Typ dit adres in je browser om hem te zien:
     <message>
         <source>%1 x %1 tiles</source>
         <translation>%1 x %1 stukjes</translation>
+    </message>
+    <message>
+        <source>Play a Photo…</source>
+        <translation>Een foto spelen…</translation>
+    </message>
+    <message>
+        <source>Photos</source>
+        <extracomment>The photo command&apos;s open dialog: every kind of photo the game plays, then each kind.</extracomment>
+        <translation>Foto’s</translation>
+    </message>
+    <message>
+        <source>PNG Images</source>
+        <translation>PNG-afbeeldingen</translation>
+    </message>
+    <message>
+        <source>WebP Images</source>
+        <translation>WebP-afbeeldingen</translation>
+    </message>
+    <message>
+        <source>TIFF Images</source>
+        <translation>TIFF-afbeeldingen</translation>
     </message>
 </context>
 <context>

@@ -58,6 +58,45 @@ Aby ją zobaczyć, wpisz ten adres w przeglądarce:
     </message>
 </context>
 <context>
+    <name>Chooser</name>
+    <message>
+        <source> Choose Your Square ! </source>
+        <translation> Wybierz swój kwadrat! </translation>
+    </message>
+    <message>
+        <source>Arrow keys move the frame, plus and minus make it bigger or smaller, Return plays the square, Escape cancels.</source>
+        <translation>Strzałki przesuwają ramkę, plus i minus ją powiększają lub zmniejszają, Enter gra kwadrat, Escape anuluje.</translation>
+    </message>
+    <message>
+        <source>Choose a square of your photo</source>
+        <translation>Wybierz kwadrat ze swojego zdjęcia</translation>
+    </message>
+    <message>
+        <source>Move the frame over what you want to play !</source>
+        <translation>Przesuń ramkę na to, w co chcesz zagrać!</translation>
+    </message>
+    <message>
+        <source>The square to play</source>
+        <translation>Kwadrat do gry</translation>
+    </message>
+    <message>
+        <source>This photo is small: it is made bigger to fill the board.</source>
+        <translation>To zdjęcie jest małe: zostaje powiększone, by wypełnić planszę.</translation>
+    </message>
+    <message>
+        <source>Drag the frame or a corner. Arrow keys move it, + and - size it.</source>
+        <translation>Przeciągnij ramkę albo róg. Strzałki ją przesuwają, + i - zmieniają rozmiar.</translation>
+    </message>
+    <message>
+        <source>Play !</source>
+        <translation>Graj!</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Anuluj</translation>
+    </message>
+</context>
+<context>
     <name>CommandLine</name>
     <message>
         <source>A picture-tile swap puzzle for young children.</source>
@@ -83,10 +122,6 @@ Aby ją zobaczyć, wpisz ten adres w przeglądarce:
     <message>
         <source>Play without the sound cues (Ctrl+M switches them back on).</source>
         <translation>Gra bez dźwięków (Ctrl+M znów je włącza).</translation>
-    </message>
-    <message>
-        <source>Unexpected argument &apos;%1&apos;: the game takes no files.</source>
-        <translation>Nieoczekiwany argument „%1”: gra nie otwiera plików.</translation>
     </message>
     <message>
         <source>--grid takes a board size from %1 to %2, not &apos;%3&apos;.</source>
@@ -120,6 +155,19 @@ Aby ją zobaczyć, wpisz ten adres w przeglądarce:
     <message>
         <source>no desktop session could be reached (%1)</source>
         <translation>nie udało się połączyć z żadną sesją pulpitu (%1)</translation>
+    </message>
+    <message>
+        <source>photo</source>
+        <extracomment>The name of the argument, shown as &quot;[photo]&quot; in the help.</extracomment>
+        <translation>zdjęcie</translation>
+    </message>
+    <message>
+        <source>A photo to play: once the game is up, you choose a square of it.</source>
+        <translation>Zdjęcie do gry: gdy gra się uruchomi, wybierasz z niego kwadrat.</translation>
+    </message>
+    <message>
+        <source>Unexpected argument &apos;%1&apos;: the game takes one photo.</source>
+        <translation>Nieoczekiwany argument „%1”: gra przyjmuje jedno zdjęcie.</translation>
     </message>
 </context>
 <context>
@@ -242,6 +290,27 @@ Aby ją zobaczyć, wpisz ten adres w przeglądarce:
     <message>
         <source>%1 x %1 tiles</source>
         <translation>Plansza %1 x %1</translation>
+    </message>
+    <message>
+        <source>Play a Photo…</source>
+        <translation>Zagraj zdjęcie…</translation>
+    </message>
+    <message>
+        <source>Photos</source>
+        <extracomment>The photo command&apos;s open dialog: every kind of photo the game plays, then each kind.</extracomment>
+        <translation>Zdjęcia</translation>
+    </message>
+    <message>
+        <source>PNG Images</source>
+        <translation>Obrazy PNG</translation>
+    </message>
+    <message>
+        <source>WebP Images</source>
+        <translation>Obrazy WebP</translation>
+    </message>
+    <message>
+        <source>TIFF Images</source>
+        <translation>Obrazy TIFF</translation>
     </message>
 </context>
 <context>

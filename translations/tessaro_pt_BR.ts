@@ -58,6 +58,45 @@ Para vê-la, digite este endereço no navegador:
     </message>
 </context>
 <context>
+    <name>Chooser</name>
+    <message>
+        <source> Choose Your Square ! </source>
+        <translation> Escolha seu quadrado! </translation>
+    </message>
+    <message>
+        <source>Arrow keys move the frame, plus and minus make it bigger or smaller, Return plays the square, Escape cancels.</source>
+        <translation>As setas movem a moldura, mais e menos a deixam maior ou menor, Enter joga o quadrado, Esc cancela.</translation>
+    </message>
+    <message>
+        <source>Choose a square of your photo</source>
+        <translation>Escolha um quadrado da sua foto</translation>
+    </message>
+    <message>
+        <source>Move the frame over what you want to play !</source>
+        <translation>Mova a moldura sobre o que você quer jogar!</translation>
+    </message>
+    <message>
+        <source>The square to play</source>
+        <translation>O quadrado para jogar</translation>
+    </message>
+    <message>
+        <source>This photo is small: it is made bigger to fill the board.</source>
+        <translation>Esta foto é pequena: ela é ampliada para preencher o tabuleiro.</translation>
+    </message>
+    <message>
+        <source>Drag the frame or a corner. Arrow keys move it, + and - size it.</source>
+        <translation>Arraste a moldura ou um canto. As setas a movem, + e - mudam o tamanho.</translation>
+    </message>
+    <message>
+        <source>Play !</source>
+        <translation>Jogar!</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+</context>
+<context>
     <name>CommandLine</name>
     <message>
         <source>A picture-tile swap puzzle for young children.</source>
@@ -83,10 +122,6 @@ Para vê-la, digite este endereço no navegador:
     <message>
         <source>Play without the sound cues (Ctrl+M switches them back on).</source>
         <translation>Joga sem sons (Ctrl+M liga os sons de novo).</translation>
-    </message>
-    <message>
-        <source>Unexpected argument &apos;%1&apos;: the game takes no files.</source>
-        <translation>Argumento inesperado “%1”: o jogo não abre arquivos.</translation>
     </message>
     <message>
         <source>--grid takes a board size from %1 to %2, not &apos;%3&apos;.</source>
@@ -120,6 +155,19 @@ Para vê-la, digite este endereço no navegador:
     <message>
         <source>no desktop session could be reached (%1)</source>
         <translation>não foi possível chegar a nenhuma sessão gráfica (%1)</translation>
+    </message>
+    <message>
+        <source>photo</source>
+        <extracomment>The name of the argument, shown as &quot;[photo]&quot; in the help.</extracomment>
+        <translation>foto</translation>
+    </message>
+    <message>
+        <source>A photo to play: once the game is up, you choose a square of it.</source>
+        <translation>Uma foto para jogar: quando o jogo abrir, você escolhe um quadrado dela.</translation>
+    </message>
+    <message>
+        <source>Unexpected argument &apos;%1&apos;: the game takes one photo.</source>
+        <translation>Argumento inesperado “%1”: o jogo aceita uma só foto.</translation>
     </message>
 </context>
 <context>
@@ -242,6 +290,27 @@ Para vê-la, digite este endereço no navegador:
     <message>
         <source>%1 x %1 tiles</source>
         <translation>%1 x %1 peças</translation>
+    </message>
+    <message>
+        <source>Play a Photo…</source>
+        <translation>Jogar uma foto…</translation>
+    </message>
+    <message>
+        <source>Photos</source>
+        <extracomment>The photo command&apos;s open dialog: every kind of photo the game plays, then each kind.</extracomment>
+        <translation>Fotos</translation>
+    </message>
+    <message>
+        <source>PNG Images</source>
+        <translation>Imagens PNG</translation>
+    </message>
+    <message>
+        <source>WebP Images</source>
+        <translation>Imagens WebP</translation>
+    </message>
+    <message>
+        <source>TIFF Images</source>
+        <translation>Imagens TIFF</translation>
     </message>
 </context>
 <context>

@@ -58,6 +58,45 @@ Skriv den här adressen i webbläsaren för att se den:
     </message>
 </context>
 <context>
+    <name>Chooser</name>
+    <message>
+        <source> Choose Your Square ! </source>
+        <translation> Välj din kvadrat! </translation>
+    </message>
+    <message>
+        <source>Arrow keys move the frame, plus and minus make it bigger or smaller, Return plays the square, Escape cancels.</source>
+        <translation>Piltangenterna flyttar ramen, plus och minus gör den större eller mindre, Retur spelar kvadraten, Escape avbryter.</translation>
+    </message>
+    <message>
+        <source>Choose a square of your photo</source>
+        <translation>Välj en kvadrat ur ditt foto</translation>
+    </message>
+    <message>
+        <source>Move the frame over what you want to play !</source>
+        <translation>Flytta ramen över det du vill spela!</translation>
+    </message>
+    <message>
+        <source>The square to play</source>
+        <translation>Kvadraten att spela</translation>
+    </message>
+    <message>
+        <source>This photo is small: it is made bigger to fill the board.</source>
+        <translation>Det här fotot är litet: det förstoras så att det fyller brädet.</translation>
+    </message>
+    <message>
+        <source>Drag the frame or a corner. Arrow keys move it, + and - size it.</source>
+        <translation>Dra ramen eller ett hörn. Piltangenterna flyttar den, + och - ändrar storleken.</translation>
+    </message>
+    <message>
+        <source>Play !</source>
+        <translation>Spela!</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Avbryt</translation>
+    </message>
+</context>
+<context>
     <name>CommandLine</name>
     <message>
         <source>A picture-tile swap puzzle for young children.</source>
@@ -83,10 +122,6 @@ Skriv den här adressen i webbläsaren för att se den:
     <message>
         <source>Play without the sound cues (Ctrl+M switches them back on).</source>
         <translation>Spelar utan ljud (Ctrl+M sätter på ljuden igen).</translation>
-    </message>
-    <message>
-        <source>Unexpected argument &apos;%1&apos;: the game takes no files.</source>
-        <translation>Oväntat argument ”%1”: spelet tar inte emot filer.</translation>
     </message>
     <message>
         <source>--grid takes a board size from %1 to %2, not &apos;%3&apos;.</source>
@@ -120,6 +155,19 @@ Skriv den här adressen i webbläsaren för att se den:
     <message>
         <source>no desktop session could be reached (%1)</source>
         <translation>ingen skrivbordssession gick att nå (%1)</translation>
+    </message>
+    <message>
+        <source>photo</source>
+        <extracomment>The name of the argument, shown as &quot;[photo]&quot; in the help.</extracomment>
+        <translation>foto</translation>
+    </message>
+    <message>
+        <source>A photo to play: once the game is up, you choose a square of it.</source>
+        <translation>Ett foto att spela: när spelet är igång väljer du en kvadrat ur det.</translation>
+    </message>
+    <message>
+        <source>Unexpected argument &apos;%1&apos;: the game takes one photo.</source>
+        <translation>Oväntat argument ”%1”: spelet tar ett foto.</translation>
     </message>
 </context>
 <context>
@@ -242,6 +290,27 @@ Skriv den här adressen i webbläsaren för att se den:
     <message>
         <source>%1 x %1 tiles</source>
         <translation>%1 x %1 bitar</translation>
+    </message>
+    <message>
+        <source>Play a Photo…</source>
+        <translation>Spela ett foto…</translation>
+    </message>
+    <message>
+        <source>Photos</source>
+        <extracomment>The photo command&apos;s open dialog: every kind of photo the game plays, then each kind.</extracomment>
+        <translation>Foton</translation>
+    </message>
+    <message>
+        <source>PNG Images</source>
+        <translation>PNG-bilder</translation>
+    </message>
+    <message>
+        <source>WebP Images</source>
+        <translation>WebP-bilder</translation>
+    </message>
+    <message>
+        <source>TIFF Images</source>
+        <translation>TIFF-bilder</translation>
     </message>
 </context>
 <context>

@@ -17,6 +17,7 @@ void Game::show() {
         main_ = std::make_unique<Main>(grid_, services_);
         main_->setQuiet(quiet_);
         main_->setFullScreen(fullScreen_);
+        main_->setStartPhoto(photo_);
         connect(main_.get(), &Main::closed, this, &Game::over);
         main_->begin();
     });

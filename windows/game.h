@@ -24,6 +24,8 @@ class Game : public QObject {
     void setQuiet(bool on) { quiet_ = on; }
     // The game starts full screen (see Main::setFullScreen).
     void setFullScreen(bool on) { fullScreen_ = on; }
+    // The game opens the Chooser on this photo once it is up (see Main::setStartPhoto).
+    void setPhoto(const QString& path) { photo_ = path; }
 
     Start* start() const { return start_; }
     Main* main() const { return main_.get(); }
@@ -35,6 +37,7 @@ class Game : public QObject {
     int grid_;
     bool quiet_ = false;
     bool fullScreen_ = false;
+    QString photo_;
     desktop::Services services_;
     QPointer<Start> start_;  // deletes itself once closed
     std::unique_ptr<Main> main_;

@@ -3,13 +3,17 @@
 #include <QActionGroup>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QDir>
 #include <QDropEvent>
+#include <QFileInfo>
 #include <QMimeData>
 #include <QShortcut>
+#include <QStandardPaths>
 #include <QVBoxLayout>
 #include <QWindow>
 
 #include "core/gallery.h"
+#include "core/photo.h"
 #include "core/picturefile.h"
 #include "desktop/accessible.h"
 #include "desktop/app.h"
@@ -26,6 +30,7 @@
 #include "widgets/zoom.h"
 #include "windows/about.h"
 #include "windows/apistuff.h"
+#include "windows/chooser.h"
 #include "windows/hint.h"
 #include "windows/placement.h"
 #include "windows/win.h"
@@ -41,6 +46,9 @@ Main::Main(int grid, desktop::Services services)
     });
     about_ = new About(services_, this);
     win_ = new Win(this);
+    chooser_ = new Chooser(this);
+    // The chosen square plays as a picture of the player's own does.
+    connect(chooser_, &Chooser::played, controller_, &game::Controller::playOwnPicture);
     // OK on the Win window moves the game on; Win knows nothing of the game.
     connect(win_, &Win::okClicked, controller_, &game::Controller::nextGalleryPicture);
     connect(win_, &QDialog::finished, controller_, &game::Controller::winClosed);
@@ -62,6 +70,10 @@ Main::Main(int grid, desktop::Services services)
         activateWindow();
         // Once the Start card and the start-up decodes are gone.
         QTimer::singleShot(0, this, [] { desktop::releaseFreedMemory(); });
+        if (!startPhoto_.isEmpty()) {
+            QTimer::singleShot(0, this, [this, path = startPhoto_] { openPhoto(path); });
+            startPhoto_.clear();
+        }
     });
     connect(c, &game::Controller::dealStepped, this, [this](const core::DealStep& step) {
         picture2_->apply(step);
@@ -134,6 +146,11 @@ void Main::buildWindow() {
 
     QMenu* file = menuBar_->addMenu(tr("File    "));
     file->setObjectName("File");
+    QAction* photo = file->addAction(tr("Play a Photo…"));
+    photo->setObjectName("PlayPhoto");
+    photo->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_O));  // the desktop's key for open
+    connect(photo, &QAction::triggered, this, &Main::PlayPhoto_Click);
+    file->addSeparator();
     // The menu shows the key that switches quiet play, and is kept in step with it.
     quietItem_ = file->addAction(tr("Play quietly"));
     quietItem_->setObjectName("Quiet");
@@ -180,7 +197,7 @@ void Main::buildWindow() {
     contents->setShortcut(QKeySequence(Qt::Key_F1));  // every desktop's key for help
 
     // The menus' keys work with the menus closed.
-    w->addActions({quietItem_, contents});
+    w->addActions({photo, quietItem_, contents});
     // The captions carry no mnemonic, so the desktop's own key reaches the menus: F10 opens
     // the first one, the arrow keys move on from there.
     auto* f11 = new QShortcut(QKeySequence(Qt::Key_F11), w);
@@ -318,7 +335,8 @@ void Main::dragMoveEvent(QDragMoveEvent* e) {
 }
 
 void Main::dropEvent(QDropEvent* e) {
-    // A picture file dropped on the window is played like one chosen with "Load Custom  Image".
+    // A picture file dropped on the window is played like one chosen with "Load Custom  Image";
+    // any other photo opens the Chooser.
     const QList<QUrl> urls = e->mimeData()->urls();
     if (urls.size() != 1 || !urls.first().isLocalFile()) {
         return;
@@ -327,8 +345,14 @@ void Main::dropEvent(QDropEvent* e) {
     const QString path = urls.first().toLocalFile();
     // After the drop has finished, so the file manager is not kept waiting on a message.
     QTimer::singleShot(0, this, [this, path] {
-        if (phase() == Phase::Idle) {
-            playOwnPicture(path);
+        if (phase() != Phase::Idle || chooser_->isVisible()) {
+            return;
+        }
+        const core::OwnPicture own = core::readOwnPicture(path);
+        if (own.result == core::OwnPictureResult::Accepted) {
+            controller_->playOwnPicture(own.image);
+        } else {
+            openPhoto(path);
         }
     });
 }
@@ -359,6 +383,43 @@ void Main::playOwnPicture(const QString& path) {
     controller_->playOwnPicture(own.image);
 }
 
+void Main::PlayPhoto_Click() {
+    desktop::OpenRequest request;
+    //: The photo command's open dialog: every kind of photo the game plays, then each kind.
+    request.nameFilters = {
+        tr("Photos") +
+            QStringLiteral(" (*.jpg *.jpeg *.jpe *.png *.gif *.bmp *.webp *.tif *.tiff)"),
+        tr("JPEG Images") + QStringLiteral(" (*.jpg *.jpeg *.jpe)"),
+        tr("PNG Images") + QStringLiteral(" (*.png)"),
+        tr("GIF Images") + QStringLiteral(" (*.gif)"),
+        tr("Bitmap Images") + QStringLiteral(" (*.bmp)"),
+        tr("WebP Images") + QStringLiteral(" (*.webp)"),
+        tr("TIFF Images") + QStringLiteral(" (*.tif *.tiff)")};
+    request.folder = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
+    if (!QFileInfo(request.folder).isDir()) {
+        request.folder = QDir::homePath();  // no Pictures folder: the dialog would show any
+    }
+    request.selected = lastPhoto_;
+    desktop::openFileDialog(services_, this, request, [this](const QString& path) {
+        lastPhoto_ = path;
+        openPhoto(path);
+    });
+}
+
+void Main::openPhoto(const QString& path) {
+    if (phase() == Phase::Closed || phase() == Phase::Won) {
+        return;
+    }
+    core::Photo photo = core::readPhoto(path);
+    if (photo.result != core::PhotoResult::Accepted) {
+        desktop::MsgBox(services_, core::photoMessage(photo), desktop::App::Title(), this);
+        return;
+    }
+    chooser_->setPhoto(photo.image);
+    photo.image = QImage();  // the Chooser's copy is the only one kept
+    chooser_->open();
+}
+
 void Main::chooseGrid(int grid) {
     controller_->setGrid(grid);
 }
@@ -380,7 +441,7 @@ void Main::closeEvent(QCloseEvent* e) {
     // until it is gone; a disabled one takes none.
     setEnabled(false);
     for (QWidget* owned : {static_cast<QWidget*>(hint_), static_cast<QWidget*>(about_),
-                           static_cast<QWidget*>(win_)}) {
+                           static_cast<QWidget*>(win_), static_cast<QWidget*>(chooser_)}) {
         owned->hide();
     }
     emit closed();

@@ -5,6 +5,7 @@
 //                    or drops a tile                         Controller::Picture2_MouseDown
 //   cmdMove(0), (1)  previous / next gallery picture         Controller::cmdMove_Click
 //   cmdLoad          play a picture file of the player's own cmdLoad_Click
+//   File > Play a Photo   a square of any photo, chosen in the Chooser   PlayPhoto_Click
 //   cmdHint          open the Hint window                    cmdHint_Click
 //   Timer1           74 ms completion watch                  Controller::Timer1_Timer
 //   Picture1         the source picture being played         Controller::Picture1
@@ -29,6 +30,7 @@
 
 class About;
 class BoardView;
+class Chooser;
 class QActionGroup;
 class CaptionBar;
 class Zoom;
@@ -80,6 +82,7 @@ class Main : public QWidget {
     Hint* hint() const { return hint_; }
     Win* win() const { return win_; }
     About* about() const { return about_; }
+    Chooser* chooser() const { return chooser_; }
 
     // A board of `grid` x `grid` tiles, the picture being played dealt onto it (the Board
     // menu). Asked for during a deal or a cue, it follows them.
@@ -88,6 +91,7 @@ class Main : public QWidget {
     // Event handlers.
     void cmdLoad_Click();
     void cmdHint_Click();
+    void PlayPhoto_Click();
     void Exit_Click();
     void Contents_Click();
     void Ordering_Click();
@@ -96,6 +100,11 @@ class Main : public QWidget {
 
     // Plays a picture file as cmdLoad does after the dialog (also for a dropped file).
     void playOwnPicture(const QString& path);
+    // Reads a photo of any size and opens the Chooser on it; a photo that cannot be played
+    // gets its message and changes nothing.
+    void openPhoto(const QString& path);
+    // The photo the Chooser opens on once the game window is up (the command line's).
+    void setStartPhoto(const QString& path) { startPhoto_ = path; }
 
   signals:
     // The player has closed the game window: the game is over.
@@ -132,6 +141,8 @@ class Main : public QWidget {
     desktop::Services services_;
     game::Controller* controller_ = nullptr;
     QString lastPicture_;  // offered again by the open dialog
+    QString lastPhoto_;    // and the photo, by the photo command's
+    QString startPhoto_;
     bool fullScreen_ = false;
     bool startFullScreen_ = false;
     // Full screen or not, as asked of the window system and not yet reported back.
@@ -160,4 +171,5 @@ class Main : public QWidget {
     Hint* hint_ = nullptr;
     Win* win_ = nullptr;
     About* about_ = nullptr;
+    Chooser* chooser_ = nullptr;
 };

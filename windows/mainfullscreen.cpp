@@ -13,6 +13,7 @@
 #include "widgets/zoom.h"
 #include "windows/about.h"
 #include "windows/apistuff.h"
+#include "windows/chooser.h"
 #include "windows/hint.h"
 #include "windows/placement.h"
 #include "windows/win.h"
@@ -243,6 +244,7 @@ void Main::scaleOwnedWindows(qreal scale) {
     hint_->setScale(scale);
     win_->setScale(scale);
     about_->setScale(scale);
+    chooser_->setScale(scale);
     // Qt's own windows over the game (message boxes, the open dialog, the help viewer) take the
     // program's font, which no window of the game uses: at the scale, their text and buttons
     // grow with it.

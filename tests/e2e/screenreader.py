@@ -3,6 +3,9 @@
 
 Usage: screenreader.py probe            exit 0 when the accessibility bus answers
        screenreader.py play <game pid>  plays a game by AT-SPI alone and checks every name
+       screenreader.py photo <game pid> a game started with a photo: START, the Chooser
+                                        heard and its Play pressed, the square dealt
+       screenreader.py solve <game pid> solves the board being played, to "You Win !"
 
 `play` takes what it expects from the environment (see test_screenreader.sh), so another
 language or board size is a matter of other values. It prints what it heard, one line each.
@@ -299,6 +302,10 @@ def play(pid):
     press(close)
     gone(app, expect("SR_HINT"))
 
+    solve_and_win(app, main, cells)
+
+
+def solve_and_win(app, main, cells):
     # Solve by ear: bring each cell's own tile to it, then "You Win !".
     moves = 0
     while True:
@@ -331,6 +338,43 @@ def play(pid):
     heard("  a new picture is dealt")
 
 
+def photo(pid):
+    """A photo from the command line: START, then the Chooser, heard with what it is and what
+    each key does, its frame focused; Play pressed by ear deals the photo's square."""
+    grid = int(expect("SR_GRID"))
+    app = wait_for(f"the game (pid {pid}) on the accessibility bus", lambda: find_app(pid))
+    start = window(app, expect("SR_START"))
+    press(button(start, expect("SR_START_BUTTONS").split("|")[0]))
+    main = window(app, expect("SR_MAIN"))
+    chooser = window(app, expect("SR_CHOOSER"))
+    keys = expect("SR_CHOOSER_KEYS")
+    if chooser.description != keys:
+        raise Fault(f'the Chooser is described as "{chooser.description}"')
+    heard(f'  described: "{chooser.description}"')
+    frames = [a for a in descendants(chooser) if a.name == expect("SR_CHOOSER_FRAME")]
+    if len(frames) != 1 or frames[0].description != keys:
+        raise Fault("no frame named and described with the keys; the Chooser has: "
+                    + "; ".join(describe(d) for d in descendants(chooser) if d.name))
+    wait_for(f'"{frames[0].name}" focused',
+             lambda: frames[0].getState().contains(pyatspi.STATE_FOCUSED), 10)
+    heard("  " + describe(frames[0]) + " (focused)")
+    heard("  " + describe(button(chooser, expect("SR_CHOOSER_CANCEL"))))
+    play_button = button(chooser, expect("SR_CHOOSER_PLAY"))
+    heard("  " + describe(play_button))
+    press(play_button)
+    gone(app, expect("SR_CHOOSER"))
+    cells = Cells(grid)
+    cells.check_deal(wait_for("the photo's square dealt", lambda: cells.read(main)))
+    heard("  the photo's square is dealt")
+
+
+def solve(pid):
+    """Solves the board being played by ear, to "You Win !" and the next picture."""
+    app = wait_for(f"the game (pid {pid}) on the accessibility bus", lambda: find_app(pid))
+    listen_for_names()
+    solve_and_win(app, window(app, expect("SR_MAIN")), Cells(int(expect("SR_GRID"))))
+
+
 def main():
     if len(sys.argv) >= 2 and sys.argv[1] == "probe":
         try:
@@ -339,9 +383,9 @@ def main():
             print(f"the accessibility bus does not answer: {e}", file=sys.stderr)
             return 1
         return 0
-    if len(sys.argv) == 3 and sys.argv[1] == "play":
+    if len(sys.argv) == 3 and sys.argv[1] in ("play", "photo", "solve"):
         try:
-            play(int(sys.argv[2]))
+            {"play": play, "photo": photo, "solve": solve}[sys.argv[1]](int(sys.argv[2]))
         except Fault as e:
             print(f"FAIL: {e}", file=sys.stderr)
             return 1

@@ -80,11 +80,12 @@ e2e_wait 20 e2e_board_shows "$E2E_ART/startup.png" ||
     e2e_fail "Board > 6 x 6 does not show startup.png in 36 squares (see $E2E_SHOT)"
 e2e_log "Board > 6 x 6 dealt it in 36 squares"
 
-# --- Ctrl+M: the title says the sound is off; File > Play quietly, the first item, brings it back.
+# --- Ctrl+M: the title says the sound is off; File > Play quietly, the second item (after
+# Play a Photo), brings it back.
 xdotool key ctrl+m
 e2e_wait 5 e2e_find_name 'Sound off' >/dev/null || e2e_fail "Ctrl+M did not turn the sound off"
 e2e_open_menu 1
-xdotool key Down Return
+xdotool key Down Down Return
 e2e_wait 5 e2e_find_name "$E2E_MAIN_RE" >/dev/null ||
     e2e_fail "File > Play quietly did not turn the sound back on"
 e2e_log "Ctrl+M and File > Play quietly switch the sound"

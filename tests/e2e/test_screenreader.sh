@@ -2,7 +2,8 @@
 # What a screen reader hears: the game on a private session and accessibility bus, read and
 # played through AT-SPI alone (screenreader.py): each window by its name, the buttons and
 # menus, the board's cells with their press action and where they are, nothing hidden, the
-# hint's picture, a press picking a tile up, and "You Win !" after solving by ear.
+# hint's picture, a press picking a tile up, and "You Win !" after solving by ear; and a
+# photo from the command line, its square chosen and played by ear.
 # Skips (77) only when the accessibility bus cannot start here.
 # Usage: test_screenreader.sh <build>/bin/tessaro
 # shellcheck source-path=SCRIPTDIR source=lib.sh
@@ -34,7 +35,7 @@ expect_english() {
     export SR_START_BUTTONS='START|CANCEL'  # the first one starts the game
     export SR_MAIN="$E2E_MAIN_TITLE"
     export SR_MAIN_BUTTONS='Give Me A Hint !|Load Custom  Image|Next Picture|Previous Picture'
-    export SR_MENUS='File    |Play quietly|Exit
+    export SR_MENUS='File    |Play a Photo…|Play quietly|Exit
 Board|2 x 2 tiles|3 x 3 tiles|4 x 4 tiles (standard)|5 x 5 tiles|6 x 6 tiles
  Help|How to Use|Ordering Information|License Agreement|About'
     export SR_CELL='tile {tile} of {cells}, row {row}, column {column}, {place}'
@@ -47,13 +48,18 @@ Board|2 x 2 tiles|3 x 3 tiles|4 x 4 tiles (standard)|5 x 5 tiles|6 x 6 tiles
     export SR_HINT_CLOSE='Close'
     export SR_WIN='You Win !'
     export SR_WIN_OK='OK !'
+    export SR_CHOOSER='Choose a square of your photo'
+    export SR_CHOOSER_FRAME='The square to play'
+    export SR_CHOOSER_KEYS='Arrow keys move the frame, plus and minus make it bigger or smaller, Return plays the square, Escape cancels.'
+    export SR_CHOOSER_PLAY='Play !'
+    export SR_CHOOSER_CANCEL='Cancel'
 }
 
 expect_german() {
     expect_english  # what stays as it is: the window titles
     export SR_START_BUTTONS='LOS!|BEENDEN'
     export SR_MAIN_BUTTONS='Gib mir einen Tipp!|Eigenes Bild laden|Nächstes Bild|Voriges Bild'
-    export SR_MENUS='Datei    |Ohne Ton spielen|Beenden
+    export SR_MENUS='Datei    |Ein Foto spielen…|Ohne Ton spielen|Beenden
 Brett|2 x 2 Teile|3 x 3 Teile|4 x 4 Teile (Standard)|5 x 5 Teile|6 x 6 Teile
  Hilfe|So wird gespielt|Bestellinformationen|Lizenzvereinbarung|Über Tessaro'
     export SR_CELL='Teil {tile} von {cells}, Reihe {row}, Spalte {column}, {place}'
@@ -72,7 +78,7 @@ expect_french() {
     expect_english  # what stays as it is: the window titles
     export SR_START_BUTTONS='JOUER|QUITTER'
     export SR_MAIN_BUTTONS='Donne-moi un indice !|Charger mon image|Image suivante|Image précédente'
-    export SR_MENUS='Fichier    |Jouer en silence|Quitter
+    export SR_MENUS='Fichier    |Jouer une photo…|Jouer en silence|Quitter
 Plateau|2 x 2 pièces|3 x 3 pièces|4 x 4 pièces (standard)|5 x 5 pièces|6 x 6 pièces
  Aide|Comment jouer|Informations de commande|Contrat de licence|À propos de Tessaro'
     export SR_CELL='pièce {tile} sur {cells}, ligne {row}, colonne {column}, {place}'
@@ -131,5 +137,33 @@ listen fr 4 expect_french
 listen "" 5 expect_english
 listen "" 4 expect_english --fullscreen
 # Another language or board size is one more line.
+
+# A camera's photo from the command line, played by ear: the Chooser heard with its keys,
+# Play pressed, and the board showing the middle square of the upright photo, solved.
+"$PY" "$(dirname "$0")/photo.py" make "$E2E_WORK"
+expect_english
+export SR_GRID=4
+E2E_LANGUAGE="" e2e_start_game "$E2E_WORK/Holiday PHOTO.JPG"
+for step in photo solve; do
+    if ! timeout 120 "$PY" "$HELPER" "$step" "$E2E_GAME_PID" >"$E2E_WORK/photo-$step.log" 2>&1; then
+        cat "$E2E_WORK/photo-$step.log" >&2
+        e2e_shot "photo-$step"
+        e2e_fail "photo: the screen reader heard something wrong (log above)"
+    fi
+    cat "$E2E_WORK/photo-$step.log"
+    [ "$step" = solve ] && break
+    # What was dealt is the photo's square, as seen on the screen.
+    main=$(e2e_wait_name "$E2E_MAIN_RE" 10) || e2e_fail "photo: no Main window"
+    e2e_shot photo
+    e2e_measure_main "$main" "$E2E_SHOT"
+    mapfile -t shows < <(python3 "$(dirname "$0")/photo.py" board "$E2E_SHOT" "$BX" "$BY" 4 \
+        "$E2E_WORK/centre.png")
+    [ "$(printf '%s\n' "${shows[@]:0:16}" | sort -n | uniq | wc -l)" -eq 16 ] &&
+        awk -v off="${shows[16]}" 'BEGIN { exit !(off < 12) }' ||
+        e2e_fail "photo: the board is not the photo's middle square (see $E2E_SHOT)"
+    e2e_log "photo: the board shows the photo's middle square (mean difference ${shows[16]})"
+done
+e2e_stop_pid "$E2E_GAME_PID"
+E2E_GAME_PID=""
 
 echo "PASS: $E2E_NAME"

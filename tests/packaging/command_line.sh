@@ -77,7 +77,10 @@ expect 2 '' "^tessaro: Unknown option 'bogus'\.\$" --bogus
 grep -q "^Try 'tessaro --help' for more information\.\$" <<<"$ERR" ||
     bad "the message for --bogus does not point at --help: $ERR"
 expect 2 '' "Unknown option 'bogus'" --version --bogus
-expect 2 '' "Unexpected argument 'picture\.jpg'" picture.jpg
+# One photo at most; the help names it.
+expect 2 '' "Unexpected argument 'b\.jpg': the game takes one photo\.\$" a.jpg b.jpg
+expect 0 '^Usage: tessaro \[options\] \[photo\]' '' --help
+grep -Eq -- '^ +photo +A photo to play' <<<"$OUT" || bad "--help does not describe the photo: $OUT"
 expect 2 '' "Missing value after '-platform'" -platform
 expect 2 '' "Unexpected value after '--help'" --help=yes
 # Board sizes the game does not offer.

@@ -29,6 +29,7 @@
 #include "i18n/language.h"
 #include "widgets/captionbar.h"
 #include "windows/about.h"
+#include "windows/chooser.h"
 #include "windows/hint.h"
 #include "windows/start.h"
 #include "windowsfixture.h"
@@ -65,6 +66,8 @@ QWidget* windowOf(Main& m, Start& start, const QString& name) {
         return m.hint();
     if (name == u"Win")
         return m.win();
+    if (name == u"Chooser")
+        return m.chooser();
     return m.about();
 }
 
@@ -363,10 +366,10 @@ class TestLanguage : public QObject {
         // The C locale shows the English captions exactly, blanks included.
         Main& m = openAllWindows(*fx_, start_);
         QCOMPARE(menuTitles(m),
-                 (QStringList{"File    ", "Play quietly", "", "Exit", "Board", "2 x 2 tiles",
-                              "3 x 3 tiles", "4 x 4 tiles (standard)", "5 x 5 tiles", "6 x 6 tiles",
-                              " Help", "How to Use", "Ordering Information", "License Agreement",
-                              "About"}));
+                 (QStringList{"File    ", "Play a Photo…", "", "Play quietly", "", "Exit", "Board",
+                              "2 x 2 tiles", "3 x 3 tiles", "4 x 4 tiles (standard)", "5 x 5 tiles",
+                              "6 x 6 tiles", " Help", "How to Use", "Ordering Information",
+                              "License Agreement", "About"}));
         QCOMPARE(m.cmdLoad()->text(), QStringLiteral("Load Custom  Image"));
         QCOMPARE(m.cmdLoad()->toolTip(), QStringLiteral("Load Your Own Image"));
         QCOMPARE(m.cmdHint()->toolTip(), QStringLiteral("Show Picture Hint"));
@@ -468,11 +471,13 @@ class TestLanguage : public QObject {
         QTest::addColumn<QString>("window");
         QTest::addColumn<QString>("control");
         const QList<QPair<const char*, const char*>> controls{
-            {"Main", "cmdHint"},   {"Main", "cmdLoad"},    {"Main", "Label1_0"},
-            {"Main", "Label1_1"},  {"Main", "Label2"},     {"Main", "Label3"},
-            {"Start", "Command1"}, {"Start", "Command2"},  {"Start", "Label1"},
-            {"Hint", "Command1"},  {"Hint", "captionBar"}, {"Win", "Label1"},
-            {"Win", "Command1"},   {"About", "Command1"},  {"About", "Frame1"}};
+            {"Main", "cmdHint"},    {"Main", "cmdLoad"},     {"Main", "Label1_0"},
+            {"Main", "Label1_1"},   {"Main", "Label2"},      {"Main", "Label3"},
+            {"Start", "Command1"},  {"Start", "Command2"},   {"Start", "Label1"},
+            {"Hint", "Command1"},   {"Hint", "captionBar"},  {"Win", "Label1"},
+            {"Win", "Command1"},    {"About", "Command1"},   {"About", "Frame1"},
+            {"Chooser", "Label1"},  {"Chooser", "Label2"},   {"Chooser", "Label3"},
+            {"Chooser", "cmdPlay"}, {"Chooser", "cmdCancel"}};
         for (const QString& language : kLanguages) {
             for (const auto& [window, control] : controls) {
                 QTest::addRow("%s %s.%s", qPrintable(language), window, control)

@@ -230,8 +230,9 @@ class TestMainLayout : public QObject {
             }
             return out;
         };
-        QCOMPARE(items(bar->actions().at(0)),
-                 (QStringList{"Quiet=Play quietly", "=", "Exit=Exit"}));
+        QCOMPARE(
+            items(bar->actions().at(0)),
+            (QStringList{"PlayPhoto=Play a Photo…", "=", "Quiet=Play quietly", "=", "Exit=Exit"}));
         QCOMPARE(
             items(bar->actions().at(1)),
             (QStringList{"Grid2=2 x 2 tiles", "Grid3=3 x 3 tiles", "Grid4=4 x 4 tiles (standard)",

@@ -5,6 +5,7 @@
 #include <QTemporaryDir>
 
 #include "desktop/app.h"
+#include "windows/chooser.h"
 #include "windowsfixture.h"
 
 using namespace wfix;
@@ -599,12 +600,14 @@ class TestMainPlay : public QObject {
         QCOMPARE(m.cmdHint()->accessibleDescription(), QStringLiteral("Show Picture Hint"));
     }
 
-    // A picture file dropped on the window: the same checks and messages as the button.
+    // A picture file dropped on the window: the same checks and messages as the button; a
+    // picture of another size opens the Chooser instead ("chooser").
     void droppedFile_data() {
         QTest::addColumn<QString>("file");
         QTest::addColumn<QString>("expect");
         QTest::newRow("JPEG 400 x 400") << "jpg 400x400" << QString();
-        QTest::newRow("small bitmap") << "bmp 100x100" << kWrongSize;
+        QTest::newRow("small bitmap") << "bmp 100x100"
+                                      << "chooser";
         QTest::newRow("text named .jpg") << "bytes notes.jpg hello, not a picture"
                                          << "*";
     }
@@ -625,6 +628,10 @@ class TestMainPlay : public QObject {
         QCoreApplication::sendEvent(w, &drop);
         if (expect.isEmpty()) {
             QTRY_COMPARE(m.board().dealNumber(), deal + 1);
+            QVERIFY(fx_->messages.isEmpty());
+        } else if (expect == u"chooser") {
+            QTRY_VERIFY(m.chooser()->isVisible());
+            QCOMPARE(m.board().dealNumber(), deal);
             QVERIFY(fx_->messages.isEmpty());
         } else {
             QTRY_COMPARE(fx_->messages.size(), 1);
