@@ -194,7 +194,8 @@ void Main::fitStage(bool hintShown) {
         std::min(qreal(room.width()) / laidOut.width(), qreal(room.height()) / laidOut.height());
     // The hint has a place of its own where the screen is wide enough: the game moves over
     // while it is open, so the hint covers only the game's frame right of the picture controls,
-    // never the board nor a control. A screen barely too narrow costs the game a little scale.
+    // never the board nor a control. A screen barely too narrow costs the game a little scale;
+    // a tall one has room below the game.
     constexpr int kGap = 4;
     const int hintReach = controlsRight_ + hint_->laidOutSize().width() + 2 * kGap;
     const qreal beside = qreal(room.width()) / hintReach;
@@ -227,9 +228,15 @@ void Main::fitStage(bool hintShown) {
     drawCarry();
     scaleOwnedWindows(scale);
     const QPoint at = client->mapTo(this, QPoint(qRound(controlsRight_ * scale), 0));
-    hintRoom_ = roomForHint && hintShown ? QRect(at.x(), at.y() + qRound(kGap * scale),
-                                                 room.width() - at.x(), room.height() - at.y())
-                                         : QRect();
+    const int below = stage_->geometry().bottom() + 1 + qRound(kGap * scale);
+    if (roomForHint && hintShown) {
+        hintRoom_ = QRect(at.x(), at.y() + qRound(kGap * scale), room.width() - at.x(),
+                          room.height() - at.y());
+    } else if (room.height() - below >= qCeil((hint_->laidOutSize().height() + kGap) * scale)) {
+        hintRoom_ = QRect(0, below, room.width(), room.height() - below);  // a tall screen
+    } else {
+        hintRoom_ = QRect();
+    }
 }
 
 QRect Main::hintRoom() const {

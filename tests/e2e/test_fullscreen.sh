@@ -42,7 +42,9 @@ field() {
     FX=${rest%%+*}
     FY=${rest#*+}
 }
-field fullscreen
+# Once the game has drawn itself at the scale.
+drawn() { field fullscreen 2>/dev/null && [ "$FW" -ge 600 ]; }
+e2e_wait 10 drawn || true
 SCALE_1000=$((FW * 1000 / 414))
 want=$(awk -v w="$E2E_SCREEN_W" -v h="$E2E_SCREEN_H" 'BEGIN { s = w / 777; print int(s * 1000) }')
 e2e_log "field ${FW}x$FH at $FX,$FY: scale $SCALE_1000/1000 (width fit $want/1000)"

@@ -101,8 +101,8 @@ class TestFullScreen : public QObject {
         QVERIFY(m.hint()->isVisible());
         QVERIFY(m.geometry().contains(m.hint()->geometry()));
         QVERIFY(!overBoard());
-        if (name == u"wide") {
-            // There the game moves over and leaves the hint its own place: no control covered.
+        if (name != u"four-three") {
+            // The hint has a place of its own beside the game or below it: no control covered.
             for (const QWidget* c : area->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
                 const QRect at(c->mapToGlobal(QPoint(0, 0)), c->size());
                 QVERIFY2(c->objectName() == u"Image2" || !m.hint()->frameGeometry().intersects(at),
