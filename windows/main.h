@@ -148,6 +148,7 @@ class Main : public QWidget {
     // Full screen or not, as asked of the window system and not yet reported back.
     std::optional<bool> askedFullScreen_;
     bool awaitingWindowed_ = false;  // out of full screen, not yet at the window's size
+    bool placing_ = false;           // out of full screen, not yet put back at its place
     // Where the window (its client area) last was as a window, to go back to from full screen.
     std::optional<QPoint> windowedAt_;
     std::optional<QFont> laidOutFont_;  // the program's font, as laid out

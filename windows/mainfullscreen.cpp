@@ -112,12 +112,14 @@ void Main::restoreWindowed() {
     layout()->setSizeConstraint(QLayout::SetFixedSize);
     sizeHook_->pause(false);
     if (!onWayland() && windowHandle()) {  // on Wayland the compositor places the window
+        placing_ = true;
         placeWindowed(10);
     }
 }
 
 void Main::placeWindowed(int tries) {
     if (fullScreen_ || !windowHandle()) {
+        placing_ = false;
         return;
     }
     // The client's own place, not the frame's: Qt takes a frame place asked for as the
@@ -139,6 +141,7 @@ void Main::placeWindowed(int tries) {
                                      (area.height() - outer.height()) / 2 + frame.top());
         windowedAt_ = at;
     }
+    placing_ = false;
     if (geometry().topLeft() != at) {
         windowHandle()->setPosition(at);
     }
@@ -172,7 +175,8 @@ void Main::resizeEvent(QResizeEvent* e) {
 
 void Main::moveEvent(QMoveEvent* e) {
     QWidget::moveEvent(e);
-    if (sizeHook_ && !fullScreen_ && !askedFullScreen_ && !onWayland() &&
+    // Where the window manager first puts a window leaving full screen is not the player's.
+    if (sizeHook_ && !fullScreen_ && !askedFullScreen_ && !placing_ && !onWayland() &&
         !(windowState() & Qt::WindowFullScreen) && size() == sizeHook_->size() && isVisible()) {
         windowedAt_ = geometry().topLeft();  // where leaving full screen puts it back
     }
