@@ -334,17 +334,25 @@ e2e_picture_squares() { e2e_squares "$1" 0 0; }
 # height is assumed. Sets MAIN_WIN, CX, CY (client origin) and BX, BY (cell 0's top-left).
 e2e_measure_main() {
     MAIN_WIN=$1
-    e2e_geometry "$1" || e2e_fail "Main window $1 has no geometry"
-    local corner
-    corner=$(convert "$2" -crop "160x200+$GX+$GY" +repage -depth 8 txt:- | awk '
-        NR > 1 { split($1, p, /[,:]/); c[p[1] "," p[2]] = substr($3, 2, 6) }
-        END {
-            for (y = 0; y < 198; y++) for (x = 0; x < 158; x++)
-                if (c[x "," y] == "E0E0E0" && c[(x+1) "," (y+1)] == "E0E0E0" &&
-                    c[(x+2) "," y] == "E0E0E0" && c[x "," (y+2)] == "E0E0E0" &&
-                    c[(x+2) "," (y+2)] == "685766") { print x, y; exit }
-        }')
-    [ -n "$corner" ] || e2e_fail "the board's frame is not on the Main window (see $2)"
+    local corner tries=0
+    # The window system may show the window at its new size a moment before the game has
+    # drawn itself there: the screenshot is taken again until the board's frame shows.
+    while :; do
+        e2e_geometry "$1" || e2e_fail "Main window $1 has no geometry"
+        corner=$(convert "$2" -crop "160x200+$GX+$GY" +repage -depth 8 txt:- | awk '
+            NR > 1 { split($1, p, /[,:]/); c[p[1] "," p[2]] = substr($3, 2, 6) }
+            END {
+                for (y = 0; y < 198; y++) for (x = 0; x < 158; x++)
+                    if (c[x "," y] == "E0E0E0" && c[(x+1) "," (y+1)] == "E0E0E0" &&
+                        c[(x+2) "," y] == "E0E0E0" && c[x "," (y+2)] == "E0E0E0" &&
+                        c[(x+2) "," (y+2)] == "685766") { print x, y; exit }
+            }')
+        [ -z "$corner" ] || break
+        tries=$((tries + 1))
+        [ "$tries" -lt 20 ] || e2e_fail "the board's frame is not on the Main window (see $2)"
+        sleep 0.25
+        import -window root "$2"
+    done
     CX=$((GX + ${corner% *} - 41))
     CY=$((GY + ${corner#* } - 41))
     BX=$((CX + 50))
