@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Clicks that come while the game is busy are each handled afterwards, in order: a click on
 # Next or Back followed at once by four clicks on cells (the middle two on one cell, quick
-# enough to be a double-click) makes two pick-and-drops, and leaves no tile carried.
+# enough to be a double-click) makes two pick-and-drops, and leaves no tile carried. Back,
+# Next and then Load, all clicked while the game is busy, open the dialog once it is free.
 # Usage: test_heldclicks.sh <build>/bin/tessaro
 # shellcheck source-path=SCRIPTDIR source=lib.sh
 source "$(dirname "$0")/lib.sh"
@@ -43,6 +44,26 @@ for step in next back next; do
     e2e_wait 10 e2e_board_shows "$E2E_ART/gallery/$picture.png" ||
         e2e_fail "round $round ($step): after four held clicks the board does not show each square of gallery picture $picture once: a tile is carried (see $E2E_SHOT)"
     e2e_log "round $round ($step): four clicks, two pick-and-drops, nothing carried"
+done
+
+# Back, Next 20 ms later, Load 0.15 s after that, all held: the pointer has moved on to Load
+# before the game takes the clicks on Back and Next, and each still clicks where it was made.
+load_x=$((CX + 609)) load_y=$((CY + 423))
+for try in 1 2 3; do
+    before=$(e2e_windows | wc -l)
+    kill -STOP "$E2E_GAME_PID"
+    xdotool mousemove "$back_x" "$back_y" click 1 sleep 0.02 mousemove "$next_x" "$next_y" \
+        click 1 sleep 0.15 mousemove "$load_x" "$load_y" click 1
+    sleep 0.2
+    kill -CONT "$E2E_GAME_PID"
+    dialog_shows() { [ "$(e2e_windows | wc -l)" -gt "$before" ]; }
+    e2e_wait 10 dialog_shows || {
+        e2e_shot load-missed
+        e2e_fail "try $try: Back, Next and Load clicked while the game was busy: no open dialog (see $E2E_SHOT)"
+    }
+    xdotool key Escape
+    e2e_wait 5 e2e_not dialog_shows || e2e_fail "try $try: Escape left the open dialog up"
+    e2e_log "try $try: Back, Next, Load held: the open dialog came"
 done
 
 echo "PASS: $E2E_NAME"
