@@ -327,26 +327,36 @@ void HelpWindow::placeBeside(const QWidget* anchor) {
 
 QRect HelpWindow::placeBeside(const QRect& anchor, QSize size, const QRect& area) {
     size = size.boundedTo(area.size());
-    const auto inside = [&](QPoint at) {
-        return QRect(QPoint(std::clamp(at.x(), area.left(), area.right() + 1 - size.width()),
-                            std::clamp(at.y(), area.top(), area.bottom() + 1 - size.height())),
-                     size);
+    const auto inside = [&](const QRect& at) {
+        return QRect(QPoint(std::clamp(at.x(), area.left(), area.right() + 1 - at.width()),
+                            std::clamp(at.y(), area.top(), area.bottom() + 1 - at.height())),
+                     at.size());
     };
     if (!anchor.isValid()) {
-        return inside(area.topLeft() + QPoint((area.width() - size.width()) / 2,
-                                              (area.height() - size.height()) / 2));
+        return inside(QRect(area.topLeft() + QPoint((area.width() - size.width()) / 2,
+                                                    (area.height() - size.height()) / 2),
+                            size));
     }
     constexpr int kGap = 8;
-    const QPoint sides[] = {
-        {anchor.right() + 1 + kGap, anchor.top()},
-        {anchor.left() - kGap - size.width(), anchor.top()},
-        {anchor.left(), anchor.bottom() + 1 + kGap},
-        {anchor.left(), anchor.top() - kGap - size.height()},
+    // A side a little short of room takes the viewer narrower or shorter, by up to a quarter:
+    // the text wraps, and nothing of it hides under the game once the game is clicked.
+    const auto fitted = [&](int room, int want) {
+        return room < want && room >= want - want / 4 ? room : want;
+    };
+    const int right = fitted(area.right() - anchor.right() - kGap, size.width());
+    const int left = fitted(anchor.left() - kGap - area.left(), size.width());
+    const int below = fitted(area.bottom() - anchor.bottom() - kGap, size.height());
+    const int above = fitted(anchor.top() - kGap - area.top(), size.height());
+    const QRect sides[] = {
+        {anchor.right() + 1 + kGap, anchor.top(), right, size.height()},
+        {anchor.left() - kGap - left, anchor.top(), left, size.height()},
+        {anchor.left(), anchor.bottom() + 1 + kGap, size.width(), below},
+        {anchor.left(), anchor.top() - kGap - above, size.width(), above},
     };
     // Each side moved onto the screen; the first that covers least wins.
     QRect best;
     std::pair<bool, qint64> least{true, std::numeric_limits<qint64>::max()};
-    for (const QPoint side : sides) {
+    for (const QRect& side : sides) {
         const QRect at = inside(side);
         const QRect covered = at.intersected(anchor);
         const std::pair<bool, qint64> covers{at.contains(anchor.topLeft()),

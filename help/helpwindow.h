@@ -50,10 +50,11 @@ class HelpWindow : public QWidget {
     void setScale(qreal scale);
     qreal scale() const { return scale_; }
     // Where a window of `size` (frame included) goes beside `anchor` (a frame too) in `area`,
-    // the screen's free space: right of it, else left, below or above, wherever it fits whole
-    // without covering it. Without such room, inside `area` over as little of the anchor as
-    // can be, and never its top left corner (the menus and the board) if it can be helped. The
-    // rect returned is the window's frame, shrunk to `area` when larger.
+    // the screen's free space: right of it, else left, below or above, wherever it fits without
+    // covering it, narrower or shorter by up to a quarter. Without such room, inside `area` over
+    // as little of the anchor as can be, and never its top left corner (the menus and the
+    // board) if it can be helped. The rect returned is the window's frame, shrunk to `area`
+    // when larger.
     static QRect placeBeside(const QRect& anchor, QSize size, const QRect& area);
 
   protected:

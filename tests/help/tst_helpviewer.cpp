@@ -388,6 +388,15 @@ class TestHelpViewer : public QObject {
         QTest::newRow("a screen left of the main one")
             << QRect(-1280, 0, 1280, 1024) << QRect(-1250, 100, 600, 480) << viewer
             << QRect(-642, 100, 576, 556);
+        // A little short of room: narrower or shorter, so none of it goes under the game.
+        QTest::newRow("narrower right of a game at the top left")
+            << QRect(0, 0, 1280, 1024) << QRect(0, 0, 781, 562) << viewer
+            << QRect(789, 0, 491, 556);
+        QTest::newRow("shorter below a game on a narrow screen")
+            << QRect(0, 0, 800, 1040) << QRect(10, 0, 781, 562) << viewer
+            << QRect(10, 570, 576, 470);
+        QTest::newRow("too short of room for narrower: over the controls")
+            << QRect(0, 0, 1200, 768) << QRect(0, 0, 781, 562) << viewer << QRect(624, 0, 576, 556);
         QTest::newRow("a panel on top of the screen")
             << QRect(0, 40, 1920, 1040) << QRect(100, 20, 740, 560) << viewer
             << QRect(848, 40, 576, 556);
