@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
-# The game's menus and keys on a real desktop: F1 opens the help; About opens over the game,
-# whole on the screen, transient for it, and stays above it when the game is clicked; the
-# Board menu deals the picture again at the size chosen, which a screen reader hears too;
-# Ctrl+M and File > Play quietly switch the sound; File > Exit, its last item, ends the game.
+# The game's menus and keys on a real desktop: F1 opens the help beside the game, Escape puts
+# it away; About opens over the game, whole on the screen, transient for it, and stays above
+# it when the game is clicked; the Board menu deals the picture again at the size chosen,
+# which a screen reader hears too; Ctrl+M and File > Play quietly switch the sound; File >
+# Exit, its last item, ends the game.
 # Usage: test_menus.sh <build>/bin/tessaro
 # shellcheck source-path=SCRIPTDIR source=lib.sh
 source "$(dirname "$0")/lib.sh"
@@ -16,6 +17,14 @@ e2e_open_main
 xdotool key F1
 HELP=$(e2e_wait_name '^Tessaro 4\.0 Help$' 10) || e2e_fail "F1 opened no help window"
 e2e_log "F1 opened the help window $HELP"
+# Beside the game, narrower where the screen is a little short of room, so nothing of it (its
+# Contents button first) goes under the game when the game is clicked.
+e2e_geometry "$MAIN_WIN"
+main_right=$((GX + GW))
+read -r fx _ < <(e2e_frame_origin "$HELP")
+e2e_geometry "$HELP"
+[ "$fx" -ge "$main_right" ] && [ $((GX + GW)) -le "$E2E_SCREEN_W" ] ||
+    e2e_fail "the help window's frame at x $fx (${GW} wide) is not beside the game, which ends at $main_right"
 xdotool key Escape
 e2e_wait 5 e2e_window_gone "$HELP" || e2e_fail "Escape left the help window up"
 xdotool windowactivate --sync "$MAIN_WIN" 2>/dev/null || true
